@@ -1,0 +1,138 @@
+#include "conexao.h"
+
+#include "arquivos.h"
+#include "parametrosprograma.h"
+
+#include <QDir>
+#include <QFile>
+
+const QString BancoNaoEncontrado::Mensagem =
+    QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+const QString BancoNaoEncontrado::Titulo = QStringLiteral("Erro na Base de Dados");
+
+BancoNaoEncontrado::BancoNaoEncontrado() : std::runtime_error(Mensagem.toStdString()) {}
+
+namespace conexao {
+
+fb::ParametrosConexao parametros(const QString& banco, const QString& senha)
+{
+    fb::ParametrosConexao p;
+    p.banco = banco;
+    p.usuario = Usuario;
+    p.senha = senha;
+    p.papel = Papel;
+    p.charset = QStringLiteral("WIN1252");
+    p.dialeto = 3;
+    return p;
+}
+
+QString caminhoBanco(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo)
+{
+    const QString t = tipo == u"D" ? QStringLiteral("B") : tipo;
+    const QString pasta = host.CaminhoSistema(t);
+    // In server mode the folder is the server's own ("host:path") and goes to it untouched.
+    if (!host.chaves().servidor.isEmpty())
+        return pasta + arquivo;
+    return arquivos::caminhoNativo(pasta + arquivo);
+}
+
+QString senha(const ConfiguracaoHost& host)
+{
+    return ParametrosPrograma(host.CaminhoSistema(QStringLiteral("D"))).senhaBanco();
+}
+} // namespace conexao
+
+bool BaseDadosExiste(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo)
+{
+    try {
+        fb::Banco privada;
+        privada.conecta(conexao::parametros(conexao::caminhoBanco(host, arquivo, tipo),
+                                            conexao::senha(host)));
+        privada.desconecta();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+Conexao::Conexao(ConfiguracaoHost host) : host_(std::move(host)) {}
+
+fb::Banco& Conexao::banco()
+{
+    if (!banco_.conectado())
+        conecta();
+    return banco_;
+}
+
+void Conexao::conecta()
+{
+    // Before connecting: the year's database must open, else the program ends.
+    ano_ = host_.anoDoPrograma();
+    const QString arquivo = ConfiguracaoHost::nomeBanco(ano_);
+    if (ano_.isEmpty() || !BaseDadosExiste(host_, arquivo, QStringLiteral("D")))
+        throw BancoNaoEncontrado();
+    try {
+        banco_.conecta(conexao::parametros(conexao::caminhoBanco(host_, arquivo, QStringLiteral("B")),
+                                           conexao::senha(host_)));
+    } catch (const fb::Erro&) {
+        throw BancoNaoEncontrado();
+    }
+    estrutura::garante(banco_);
+}
+
+void Conexao::fecha()
+{
+    banco_.desconecta();
+}
+
+void Conexao::reabre()
+{
+    try {
+        banco_.desconecta();
+    } catch (const fb::Erro&) {
+        // a broken link cannot be closed cleanly; the handle is dropped all the same
+    }
+    conecta();
+}
+
+namespace estrutura {
+namespace {
+const QString Pasta = QStringLiteral(":/schema/proprias/");
+
+// The DDL files, named NN_TABLE.sql so that they run in order.
+QStringList arquivosDdl()
+{
+    return QDir(Pasta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+}
+
+QString tabelaDoArquivo(const QString& arquivo)
+{
+    const QString base = arquivo.chopped(4);
+    return base.mid(base.indexOf(u'_') + 1);
+}
+} // namespace
+
+QStringList tabelasProprias()
+{
+    QStringList nomes;
+    for (const QString& a : arquivosDdl())
+        nomes << tabelaDoArquivo(a);
+    return nomes;
+}
+
+QStringList garante(fb::Banco& banco)
+{
+    QStringList criadas;
+    for (const QString& a : arquivosDdl()) {
+        const QString tabela = tabelaDoArquivo(a);
+        if (banco.existeTabela(tabela))
+            continue;
+        QFile f(Pasta + a);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        banco.executaScript(QString::fromUtf8(f.readAll()));
+        criadas << tabela;
+    }
+    return criadas;
+}
+} // namespace estrutura

@@ -1,0 +1,193 @@
+#pragma once
+// A thin layer over the Firebird client library: one attachment, explicit transactions with the
+// isolation the host system expects (read committed, record versions, waiting on locks), statements
+// with bound parameters, and result sets read whole into memory. Text crosses the wire in the
+// attachment's character set (WIN1252); NUMERIC values arrive as exact decimals.
+
+#include "decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+namespace fb {
+
+// One value of a row or of a parameter.
+class Valor {
+public:
+    Valor() = default; // null
+    Valor(std::nullptr_t) {}
+    Valor(int v) : v_(int64_t(v)) {}
+    Valor(int64_t v) : v_(v) {}
+    Valor(const Decimal& v) : v_(v) {}
+    Valor(double v) : v_(v) {}
+    Valor(const QString& v) : v_(v) {}
+    Valor(const char16_t* v) : v_(QString::fromUtf16(v)) {}
+    Valor(const char* v) : v_(QString::fromUtf8(v)) {}
+    Valor(const QDate& v) : v_(v) {}
+    Valor(const QTime& v) : v_(v) {}
+    Valor(const QDateTime& v) : v_(v) {}
+    Valor(bool v) : v_(v) {}
+    // A whole number or null when the text is blank: typed codes become numbers, never SQL text.
+    static Valor inteiroOuNulo(const QString& texto);
+
+    bool nulo() const { return std::holds_alternative<std::monostate>(v_); }
+    // Null, or text made only of blanks.
+    bool vazio() const;
+    bool ehTexto() const { return std::holds_alternative<QString>(v_); }
+    bool ehInteiro() const { return std::holds_alternative<int64_t>(v_); }
+    bool ehDecimal() const { return std::holds_alternative<Decimal>(v_); }
+    bool ehReal() const { return std::holds_alternative<double>(v_); }
+    bool ehData() const { return std::holds_alternative<QDate>(v_); }
+    bool ehDataHora() const { return std::holds_alternative<QDateTime>(v_); }
+    bool ehHora() const { return std::holds_alternative<QTime>(v_); }
+    bool ehBooleano() const { return std::holds_alternative<bool>(v_); }
+
+    // The value as text: numbers in plain notation with "." as point, dates dd/mm/yyyy, null as "".
+    QString texto() const;
+    // Whole number (texts are parsed; 0 when not a number or null).
+    int64_t inteiro() const;
+    Decimal decimal() const;
+    double real() const;
+    // The date (of a date or timestamp); a null date for anything else.
+    QDate data() const;
+    QDateTime dataHora() const;
+    QTime hora() const;
+    bool booleano() const;
+
+    bool operator==(const Valor& o) const { return v_ == o.v_; }
+
+private:
+    std::variant<std::monostate, int64_t, Decimal, double, QString, QDate, QTime, QDateTime, bool> v_;
+};
+
+using Parametros = std::vector<Valor>;
+
+// Error raised by the client library or the server.
+class Erro : public std::runtime_error {
+public:
+    Erro(QString mensagem, long sqlcode, std::vector<long> codigos);
+    const QString& mensagem() const { return mensagem_; }
+    long sqlcode() const { return sqlcode_; }
+    // The status codes of the status vector, the first being the main one.
+    const std::vector<long>& codigos() const { return codigos_; }
+    long codigo() const { return codigos_.empty() ? 0 : codigos_.front(); }
+    bool tem(long codigo) const;
+
+private:
+    QString mensagem_;
+    long sqlcode_;
+    std::vector<long> codigos_;
+};
+
+// The rows of a query, read whole.
+class Resultado {
+public:
+    Resultado() = default;
+    Resultado(QStringList colunas, std::vector<std::vector<Valor>> linhas);
+
+    const QStringList& colunas() const { return colunas_; }
+    size_t tamanho() const { return linhas_.size(); }
+    bool vazio() const { return linhas_.empty(); }
+    // Column index by name, without letter case; -1 when missing.
+    int indice(QStringView coluna) const;
+    const Valor& valor(size_t linha, QStringView coluna) const;
+    const Valor& valor(size_t linha, int coluna) const { return linhas_.at(linha).at(size_t(coluna)); }
+    const std::vector<Valor>& linha(size_t i) const { return linhas_.at(i); }
+
+private:
+    QStringList colunas_;
+    std::vector<std::vector<Valor>> linhas_;
+};
+
+// One row of a Resultado, read by column name.
+class Linha {
+public:
+    Linha(const Resultado& r, size_t i) : r_(&r), i_(i) {}
+    const Valor& operator[](QStringView coluna) const { return r_->valor(i_, coluna); }
+    const Valor& operator[](int coluna) const { return r_->valor(i_, coluna); }
+    bool tem(QStringView coluna) const { return r_->indice(coluna) >= 0; }
+    size_t indice() const { return i_; }
+
+private:
+    const Resultado* r_;
+    size_t i_;
+};
+
+struct ParametrosConexao {
+    QString banco; // "host:path", "host/port:path" or a local path (embedded engine)
+    QString usuario;
+    QString senha;
+    QString papel;
+    QString charset = QStringLiteral("WIN1252");
+    int dialeto = 3;
+};
+
+enum class Acesso { Leitura, Escrita };
+
+class Banco;
+
+class Transacao {
+public:
+    Transacao(Transacao&&) noexcept;
+    Transacao& operator=(Transacao&&) noexcept;
+    ~Transacao(); // rolls back when still active
+
+    Resultado consulta(const QString& sql, const Parametros& parametros = {});
+    // Runs a statement; answers the number of rows changed.
+    int executa(const QString& sql, const Parametros& parametros = {});
+    void confirma(); // commit
+    void desfaz();   // rollback
+    bool ativa() const;
+
+private:
+    friend class Banco;
+    Transacao(Banco* banco, Acesso acesso, bool espera);
+    Banco* banco_;
+    uintptr_t handle_ = 0;
+};
+
+class Banco {
+public:
+    Banco();
+    ~Banco();
+    Banco(const Banco&) = delete;
+    Banco& operator=(const Banco&) = delete;
+
+    void conecta(const ParametrosConexao& p);
+    void desconecta();
+    bool conectado() const { return handle_ != 0; }
+    const ParametrosConexao& parametros() const { return parametros_; }
+
+    // Read committed, record versions, waiting on locks.
+    Transacao inicia(Acesso acesso = Acesso::Escrita, bool espera = true);
+    // Each in its own read-committed transaction.
+    Resultado consulta(const QString& sql, const Parametros& parametros = {});
+    int executa(const QString& sql, const Parametros& parametros = {});
+    // Runs a script: statements separated by ";" (or the terminator set by SET TERM), each
+    // committed in turn. Comments (-- and /* */) are skipped.
+    void executaScript(const QString& script);
+
+    bool existeTabela(const QString& nome);
+
+    // Creates a database file (embedded or on a server) with WIN1252 as its character set.
+    static void cria(const ParametrosConexao& p, int tamanhoPagina = 8192);
+
+private:
+    friend class Transacao;
+    uintptr_t handle_ = 0;
+    ParametrosConexao parametros_;
+};
+
+// Splits a script into statements (exposed for tests).
+QStringList separaScript(const QString& script);
+
+} // namespace fb

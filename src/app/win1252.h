@@ -1,0 +1,13 @@
+#pragma once
+// Windows-1252, the code page of the host database and of every SIM file.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace win1252 {
+QString decodifica(QByteArrayView bytes);
+// Characters without a Windows-1252 byte become '?'.
+QByteArray codifica(QStringView texto);
+} // namespace win1252

@@ -1,0 +1,32 @@
+#pragma once
+// A subcommand of rered-cli: it declares its options as data and runs on the parsed line.
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class Comando {
+public:
+    virtual ~Comando() = default;
+    virtual QString nome() const = 0;
+    virtual QString descricao() const = 0;
+    virtual QList<QCommandLineOption> opcoes() const { return {}; }
+    // Exit status: 0 done, 1 done with logged problems, 2 refused or failed.
+    virtual int executa(const QCommandLineParser& linha) = 0;
+};
+
+// Every subcommand, in the order the help lists them.
+std::vector<std::unique_ptr<Comando>> comandos();
+
+// Shared by the subcommands.
+namespace cli {
+// The program folder: --pasta, else RERED_PASTA, else the executable's folder.
+QString pastaPrograma(const QCommandLineParser& linha);
+QCommandLineOption opcaoPasta();
+// Writes a message line to stderr (UTF-8).
+void erro(const QString& texto);
+void saida(const QString& texto);
+} // namespace cli

@@ -1,0 +1,14 @@
+// The list of subcommands.
+
+#include "comando.h"
+
+std::unique_ptr<Comando> comandoDemo();
+std::unique_ptr<Comando> comandoInfo();
+
+std::vector<std::unique_ptr<Comando>> comandos()
+{
+    std::vector<std::unique_ptr<Comando>> lista;
+    lista.push_back(comandoDemo());
+    lista.push_back(comandoInfo());
+    return lista;
+}

@@ -1,0 +1,70 @@
+// rered-cli demo: creates a demo host installation.
+
+#include "comando.h"
+#include "demo/municipio.h"
+
+#include <QDate>
+
+namespace {
+class Demo : public Comando {
+public:
+    QString nome() const override { return QStringLiteral("demo"); }
+    QString descricao() const override
+    {
+        return QStringLiteral("Cria uma instalação de demonstração (Torv.ini e o banco do ano).");
+    }
+    QList<QCommandLineOption> opcoes() const override
+    {
+        return {
+            {QStringLiteral("ano"), QStringLiteral("Exercício (padrão: o ano corrente)."), QStringLiteral("AAAA")},
+            {QStringLiteral("escala"), QStringLiteral("Multiplica o volume de dados (padrão 1)."), QStringLiteral("N")},
+            {QStringLiteral("semente"), QStringLiteral("Semente dos dados gerados (padrão 1)."), QStringLiteral("S")},
+            {QStringLiteral("substituir"), QStringLiteral("Recria uma instalação existente na pasta.")},
+        };
+    }
+    int executa(const QCommandLineParser& linha) override
+    {
+        if (!linha.isSet(QStringLiteral("pasta"))) {
+            cli::erro(QStringLiteral("Informe a pasta da instalação com --pasta DIR."));
+            return 2;
+        }
+        OpcoesDemo o;
+        o.pasta = linha.value(QStringLiteral("pasta"));
+        o.ano = linha.isSet(QStringLiteral("ano")) ? linha.value(QStringLiteral("ano"))
+                                                   : QString::number(QDate::currentDate().year());
+        bool ok = true;
+        if (linha.isSet(QStringLiteral("escala")))
+            o.escala = linha.value(QStringLiteral("escala")).toInt(&ok);
+        if (!ok || o.escala < 1) {
+            cli::erro(QStringLiteral("A escala deve ser um número inteiro maior que zero."));
+            return 2;
+        }
+        if (linha.isSet(QStringLiteral("semente")))
+            o.semente = linha.value(QStringLiteral("semente")).toULongLong(&ok);
+        if (!ok) {
+            cli::erro(QStringLiteral("A semente deve ser um número inteiro não negativo."));
+            return 2;
+        }
+        o.substituir = linha.isSet(QStringLiteral("substituir"));
+        try {
+            const ResumoDemo r = criaDemo(o);
+            cli::saida(QStringLiteral("Instalação de demonstração criada.\n"
+                                      "  Torv.ini: %1\n  Banco:    %2\n  Cliente:  %3\n"
+                                      "  %4 entidades, %5 unidades, %6 dotações, %7 receitas.")
+                           .arg(r.arquivos.torvIni, r.arquivos.banco, r.cliente)
+                           .arg(r.entidades)
+                           .arg(r.unidades)
+                           .arg(r.dotacoes)
+                           .arg(r.receitas));
+            return 0;
+        } catch (const ErroInstalacao& e) {
+            cli::erro(e.mensagem);
+        } catch (const fb::Erro& e) {
+            cli::erro(QStringLiteral("Erro no banco de dados:\n") + e.mensagem());
+        }
+        return 2;
+    }
+};
+} // namespace
+
+std::unique_ptr<Comando> comandoDemo() { return std::make_unique<Demo>(); }

@@ -1,0 +1,41 @@
+// rered-cli info: opens the year's database and shows the client, the year and the folders.
+
+#include "app/conexao.h"
+#include "comando.h"
+
+namespace {
+class Info : public Comando {
+public:
+    QString nome() const override { return QStringLiteral("info"); }
+    QString descricao() const override
+    {
+        return QStringLiteral("Abre o banco do ano e mostra o cliente, o exercício e as pastas.");
+    }
+    int executa(const QCommandLineParser& linha) override
+    {
+        try {
+            const ConfiguracaoHost host(Ambiente::comPasta(cli::pastaPrograma(linha)));
+            Conexao conexao(host);
+            const fb::Resultado r = conexao.banco().consulta(QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI"));
+            if (r.vazio()) {
+                cli::erro(QStringLiteral("A tabela CADCLI não tem o registro do cliente."));
+                return 2;
+            }
+            cli::saida(QStringLiteral("Cliente:   %1\nExercício: %2\nPasta B:   %3\nPasta D:   %4\nPasta TD:  %5")
+                           .arg(r.valor(0, u"CLNT1").texto().trimmed(), r.valor(0, u"MEXER").texto(),
+                                host.CaminhoSistema(QStringLiteral("B")), host.CaminhoSistema(QStringLiteral("D")),
+                                host.CaminhoSistema(QStringLiteral("TD"))));
+            return 0;
+        } catch (const BancoNaoEncontrado&) {
+            cli::erro(BancoNaoEncontrado::Mensagem);
+        } catch (const ErroPasta& e) {
+            cli::erro(e.mensagem);
+        } catch (const fb::Erro& e) {
+            cli::erro(QStringLiteral("Erro no banco de dados:\n") + e.mensagem());
+        }
+        return 2;
+    }
+};
+} // namespace
+
+std::unique_ptr<Comando> comandoInfo() { return std::make_unique<Info>(); }

@@ -1,0 +1,91 @@
+// rered-cli: the program without windows. "rered-cli <comando> [opções]".
+
+#include "comando.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace cli {
+
+QCommandLineOption opcaoPasta()
+{
+    return QCommandLineOption(QStringLiteral("pasta"),
+                              QStringLiteral("Pasta do programa (onde fica o Torv.ini)."), QStringLiteral("DIR"));
+}
+
+QString pastaPrograma(const QCommandLineParser& linha)
+{
+    if (linha.isSet(QStringLiteral("pasta")))
+        return linha.value(QStringLiteral("pasta"));
+    const QString ambiente = qEnvironmentVariable("RERED_PASTA");
+    return ambiente.isEmpty() ? QCoreApplication::applicationDirPath() : ambiente;
+}
+
+void erro(const QString& texto)
+{
+    std::fputs(texto.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+void saida(const QString& texto)
+{
+    std::fputs(texto.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+} // namespace cli
+
+namespace {
+int ajuda(const std::vector<std::unique_ptr<Comando>>& lista)
+{
+    QString t = QStringLiteral("Uso: rered-cli <comando> [opções]\n\nComandos:\n");
+    for (const auto& c : lista)
+        t += QStringLiteral("  %1  %2\n").arg(c->nome(), -8).arg(c->descricao());
+    t += QStringLiteral("\n\"rered-cli <comando> --help\" mostra as opções de cada comando.");
+    cli::saida(t);
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rered-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RERED_VERSAO));
+
+    const auto lista = comandos();
+    const QStringList argumentos = app.arguments();
+    if (argumentos.size() < 2 || argumentos[1] == u"--help" || argumentos[1] == u"-h")
+        return ajuda(lista);
+
+    for (const auto& c : lista) {
+        if (c->nome() != argumentos[1])
+            continue;
+        QCommandLineParser linha;
+        linha.setApplicationDescription(c->descricao());
+        linha.addHelpOption();
+        linha.addOption(cli::opcaoPasta());
+        linha.addOptions(c->opcoes());
+        QStringList semComando = argumentos;
+        semComando.removeAt(1);
+        if (!linha.parse(semComando)) {
+            cli::erro(linha.errorText());
+            return 2;
+        }
+        if (linha.isSet(QStringLiteral("help"))) {
+            cli::saida(linha.helpText());
+            return 0;
+        }
+        if (!linha.positionalArguments().isEmpty()) {
+            cli::erro(QStringLiteral("Argumento não reconhecido: ") + linha.positionalArguments().first());
+            return 2;
+        }
+        return c->executa(linha);
+    }
+    cli::erro(QStringLiteral("Comando desconhecido: ") + argumentos[1]);
+    ajuda(lista);
+    return 2;
+}

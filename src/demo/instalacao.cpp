@@ -1,0 +1,85 @@
+#include "instalacao.h"
+
+#include "app/conexao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace instalacao {
+
+Arquivos arquivos(const QString& pasta, const QString& ano)
+{
+    const QString base = QDir(pasta).absolutePath();
+    Arquivos a;
+    a.torvIni = base + QStringLiteral("/Torv.ini");
+    a.pastaDados = base + QStringLiteral("/dados/ARQ") + ano + u'/';
+    a.banco = a.pastaDados + QStringLiteral("TORV") + ano + QStringLiteral(".FDB");
+    return a;
+}
+
+bool existe(const QString& pasta)
+{
+    const QDir dir(pasta);
+    if (!dir.exists())
+        return false;
+    const bool temTorvIni = !dir.entryList({QStringLiteral("torv.ini")}, QDir::Files).isEmpty();
+    const bool temAno = !QDir(dir.filePath(QStringLiteral("dados")))
+                             .entryList({QStringLiteral("ARQ*")}, QDir::Dirs)
+                             .isEmpty();
+    return temTorvIni || temAno;
+}
+
+fb::ParametrosConexao administrador(const QString& banco)
+{
+    fb::ParametrosConexao p;
+    p.banco = banco;
+    p.usuario = QStringLiteral("SYSDBA");
+    p.charset = QStringLiteral("WIN1252");
+    return p;
+}
+
+void aplicaEsquemaHost(fb::Banco& banco)
+{
+    const QDir pasta(QStringLiteral(":/schema/host"));
+    for (const QString& arquivo : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(pasta.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            throw ErroInstalacao(QStringLiteral("Esquema do banco não encontrado: ") + arquivo);
+        banco.executaScript(QString::fromUtf8(f.readAll()));
+    }
+}
+
+Arquivos cria(const QString& pasta, const QString& ano)
+{
+    const Arquivos a = arquivos(pasta, ano);
+    if (!QDir().mkpath(a.pastaDados))
+        throw ErroInstalacao(QStringLiteral("Não é possível criar o diretório: ") + a.pastaDados);
+
+    // Local mode: the database folder is the data folder; the value ends with its separator.
+    const QString dados = QFileInfo(a.pastaDados).absolutePath();
+    const QString base = dados.left(dados.lastIndexOf(u'/') + 1);
+    QFile ini(a.torvIni);
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ErroInstalacao(QStringLiteral("Não é possível gravar ") + a.torvIni);
+    const QString texto = QStringLiteral("[TORV]\r\nano=%1\r\nServidor=\r\nSO_Servidor=LINUX\r\n"
+                                         "Caminho_Base_Dados=%2\r\nDiretorio_Servidor=%2\r\n"
+                                         "DLL=libfbclient.so\r\nTERMINAL_SERVICES=N\r\n")
+                              .arg(ano, base);
+    ini.write(texto.toLocal8Bit());
+    ini.close();
+
+    QFile::remove(a.banco);
+    try {
+        fb::Banco::cria(administrador(a.banco));
+        fb::Banco banco;
+        banco.conecta(administrador(a.banco));
+        aplicaEsquemaHost(banco);
+    } catch (const fb::Erro& e) {
+        throw ErroInstalacao(QStringLiteral("Não foi possível criar o banco de dados %1:\n%2")
+                                 .arg(a.banco, e.mensagem()));
+    }
+    return a;
+}
+
+} // namespace instalacao

@@ -1,0 +1,93 @@
+// The Firebird layer on a real embedded database.
+
+#include "apoio/instalacaoteste.h"
+
+#include <gtest/gtest.h>
+
+class Firebird : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inst.executa(QStringLiteral(
+            "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), VALOR NUMERIC(15,2), "
+            "FATOR NUMERIC(18,4), DIA DATE, MOMENTO TIMESTAMP, MEMO BLOB SUB_TYPE TEXT, FIXO CHAR(5));"));
+    }
+    InstalacaoTeste inst;
+};
+
+TEST_F(Firebird, ParametrosSaoDadosNuncaTextoSql)
+{
+    fb::Banco& b = inst.administrador();
+    const QString malicioso = QStringLiteral("x'); DELETE FROM T; --");
+    b.executa(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (?, ?)"), {1, malicioso});
+    b.executa(QStringLiteral("INSERT INTO T (ID, NOME) VALUES (?, ?)"), {2, QStringLiteral("São João d'Água")});
+    const fb::Resultado r = b.consulta(QStringLiteral("SELECT ID, NOME FROM T ORDER BY ID"));
+    ASSERT_EQ(r.tamanho(), 2u);
+    EXPECT_EQ(r.valor(0, u"nome").texto(), malicioso);
+    EXPECT_EQ(r.valor(1, u"NOME").texto(), u"São João d'Água");
+}
+
+TEST_F(Firebird, NumericoChegaExatoEDatasETextoLongo)
+{
+    fb::Banco& b = inst.administrador();
+    b.executa(QStringLiteral("INSERT INTO T (ID, VALOR, FATOR, DIA, MOMENTO, MEMO, FIXO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+              {1, *Decimal::analisa(u"12345678901.25"), *Decimal::analisa(u"-0.0005"), QDate(2017, 2, 28),
+               QDateTime(QDate(2017, 3, 1), QTime(13, 45, 10)), QString(70000, u'á'), QStringLiteral("ab")});
+    const fb::Resultado r = b.consulta(QStringLiteral(
+        "SELECT VALOR, FATOR, DIA, MOMENTO, MEMO, FIXO, SUM(VALOR) OVER () AS TOTAL, CAST(NULL AS DATE) AS NADA FROM T"));
+    ASSERT_EQ(r.tamanho(), 1u);
+    EXPECT_TRUE(r.valor(0, u"VALOR").ehDecimal());
+    EXPECT_EQ(r.valor(0, u"VALOR").decimal().texto(2), u"12345678901.25");
+    EXPECT_EQ(r.valor(0, u"FATOR").decimal().texto(4), u"-0.0005");
+    EXPECT_EQ(r.valor(0, u"DIA").data(), QDate(2017, 2, 28));
+    EXPECT_EQ(r.valor(0, u"MOMENTO").dataHora(), QDateTime(QDate(2017, 3, 1), QTime(13, 45, 10)));
+    EXPECT_EQ(r.valor(0, u"MEMO").texto(), QString(70000, u'á'));
+    EXPECT_EQ(r.valor(0, u"FIXO").texto(), u"ab   "); // CHAR keeps its blanks
+    EXPECT_EQ(r.valor(0, u"TOTAL").decimal().texto(2), u"12345678901.25");
+    EXPECT_TRUE(r.valor(0, u"NADA").nulo());
+}
+
+TEST_F(Firebird, ErroTrazMensagemECodigosDoServidor)
+{
+    fb::Banco& b = inst.administrador();
+    b.executa(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+    try {
+        b.executa(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+        FAIL();
+    } catch (const fb::Erro& e) {
+        EXPECT_TRUE(e.tem(335544665)) << e.mensagem().toStdString(); // unique key violation
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("PRIMARY")));
+    }
+    try {
+        b.consulta(QStringLiteral("SELECT NADA FROM T"));
+        FAIL();
+    } catch (const fb::Erro& e) {
+        EXPECT_TRUE(e.mensagem().toUpper().contains(QStringLiteral("COLUMN UNKNOWN")));
+        EXPECT_EQ(e.sqlcode(), -206);
+    }
+}
+
+TEST_F(Firebird, TransacaoDesfeitaNaoDeixaNada)
+{
+    fb::Banco& b = inst.administrador();
+    {
+        fb::Transacao t = b.inicia();
+        t.executa(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+        EXPECT_EQ(t.executa(QStringLiteral("UPDATE T SET NOME = 'x'")), 1);
+        // destroyed without confirma(): rolled back
+    }
+    EXPECT_TRUE(b.consulta(QStringLiteral("SELECT * FROM T")).vazio());
+}
+
+TEST(Script, SeparaComandosRespeitandoSetTermAspasEComentarios)
+{
+    const QStringList c = fb::separaScript(QStringLiteral(
+        "-- cabeçalho; com ponto e vírgula\nCREATE TABLE A (X VARCHAR(5) DEFAULT ';');\n"
+        "/* bloco; */ INSERT INTO A VALUES ('a;b');\nSET TERM ^ ;\n"
+        "CREATE TRIGGER T FOR A BEFORE INSERT AS BEGIN NEW.X = 'y'; END^\nSET TERM ; ^\nCOMMIT;"));
+    ASSERT_EQ(c.size(), 4);
+    EXPECT_EQ(c[0], u"CREATE TABLE A (X VARCHAR(5) DEFAULT ';')");
+    EXPECT_EQ(c[1], u"INSERT INTO A VALUES ('a;b')");
+    EXPECT_EQ(c[2], u"CREATE TRIGGER T FOR A BEFORE INSERT AS BEGIN NEW.X = 'y'; END");
+    EXPECT_EQ(c[3], u"COMMIT");
+}
