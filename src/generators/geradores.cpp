@@ -1,0 +1,1 @@
+// The generators of every SIM file family, registered by code.
