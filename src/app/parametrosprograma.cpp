@@ -51,6 +51,17 @@ bool ParametrosPrograma::gravaGeracao(const ParametrosGeracao& p)
     return ok;
 }
 
+ParametrosOficio ParametrosPrograma::leOficio() const
+{
+    ParametrosOficio p;
+    p.tratamento = ini_.le(S, QStringLiteral("OFICIO_TRATAMENTO"), p.tratamento);
+    p.presidente = ini_.le(S, QStringLiteral("OFICIO_PRESIDENTE"));
+    p.enderecoTribunal = ini_.le(S, QStringLiteral("OFICIO_ENDERECO_TCM"));
+    p.assessoriaContabil = ini_.le(S, QStringLiteral("OFICIO_ASSESSORIA_CONTABIL"));
+    p.assessoriaInformatica = ini_.le(S, QStringLiteral("OFICIO_ASSESSORIA_INFORMATICA"));
+    return p;
+}
+
 QString ParametrosPrograma::blocoNotas() const { return ini_.le(S, QStringLiteral("BLOCO_NOTAS")); }
 
 bool ParametrosPrograma::gravaBlocoNotas(const QString& caminho)

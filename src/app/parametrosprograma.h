@@ -23,6 +23,16 @@ struct ParametrosGeracao {
     static const QStringList& chavesGrupos();
 };
 
+// The names the cover letter prints in its signature and addressee blocks. Blank names leave
+// only the printed captions (the signature lines are then filled by hand).
+struct ParametrosOficio {
+    QString tratamento = QStringLiteral("Conselheiro Presidente"); // OFICIO_TRATAMENTO
+    QString presidente;            // OFICIO_PRESIDENTE: the court president's name
+    QString enderecoTribunal;      // OFICIO_ENDERECO_TCM: the court's street address
+    QString assessoriaContabil;    // OFICIO_ASSESSORIA_CONTABIL
+    QString assessoriaInformatica; // OFICIO_ASSESSORIA_INFORMATICA
+};
+
 class ParametrosPrograma {
 public:
     static constexpr const char* NomeArquivo = "TCMCEPARAM.ini";
@@ -35,6 +45,8 @@ public:
 
     ParametrosGeracao leGeracao() const;
     bool gravaGeracao(const ParametrosGeracao& p);
+
+    ParametrosOficio leOficio() const;
 
     QString blocoNotas() const;
     bool gravaBlocoNotas(const QString& caminho);

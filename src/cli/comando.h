@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,8 @@ public:
     virtual int executa(const QCommandLineParser& linha) = 0;
 };
 
+class Conexao;
+
 // Every subcommand, in the order the help lists them.
 std::vector<std::unique_ptr<Comando>> comandos();
 
@@ -26,6 +30,12 @@ namespace cli {
 // The program folder: --pasta, else RERED_PASTA, else the executable's folder.
 QString pastaPrograma(const QCommandLineParser& linha);
 QCommandLineOption opcaoPasta();
+// Opens the year's database of the program folder and runs `trabalho` on it. A database that cannot
+// be opened, a host folder that cannot be made and any database error are reported on stderr
+// (translated as the desktop would show them) and give exit status 2.
+int comConexao(const QCommandLineParser& linha, const std::function<int(Conexao&)>& trabalho);
+// Prints the translated boxes of an error.
+void relataErro(const std::exception& erro);
 // Writes a message line to stderr (UTF-8).
 void erro(const QString& texto);
 void saida(const QString& texto);

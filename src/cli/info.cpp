@@ -13,27 +13,19 @@ public:
     }
     int executa(const QCommandLineParser& linha) override
     {
-        try {
-            const ConfiguracaoHost host(Ambiente::comPasta(cli::pastaPrograma(linha)));
-            Conexao conexao(host);
+        return cli::comConexao(linha, [](Conexao& conexao) {
             const fb::Resultado r = conexao.banco().consulta(QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI"));
             if (r.vazio()) {
                 cli::erro(QStringLiteral("A tabela CADCLI não tem o registro do cliente."));
                 return 2;
             }
+            const ConfiguracaoHost& host = conexao.host();
             cli::saida(QStringLiteral("Cliente:   %1\nExercício: %2\nPasta B:   %3\nPasta D:   %4\nPasta TD:  %5")
                            .arg(r.valor(0, u"CLNT1").texto().trimmed(), r.valor(0, u"MEXER").texto(),
                                 host.CaminhoSistema(QStringLiteral("B")), host.CaminhoSistema(QStringLiteral("D")),
                                 host.CaminhoSistema(QStringLiteral("TD"))));
             return 0;
-        } catch (const BancoNaoEncontrado&) {
-            cli::erro(BancoNaoEncontrado::Mensagem);
-        } catch (const ErroPasta& e) {
-            cli::erro(e.mensagem);
-        } catch (const fb::Erro& e) {
-            cli::erro(QStringLiteral("Erro no banco de dados:\n") + e.mensagem());
-        }
-        return 2;
+        });
     }
 };
 } // namespace

@@ -2,10 +2,16 @@
 
 #include "comando.h"
 
-#include <QCoreApplication>
+#include "app/conexao.h"
+#include "app/traducaoerros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace cli {
 
@@ -21,6 +27,33 @@ QString pastaPrograma(const QCommandLineParser& linha)
         return linha.value(QStringLiteral("pasta"));
     const QString ambiente = qEnvironmentVariable("RERED_PASTA");
     return ambiente.isEmpty() ? QCoreApplication::applicationDirPath() : ambiente;
+}
+
+int comConexao(const QCommandLineParser& linha, const std::function<int(Conexao&)>& trabalho)
+{
+    try {
+        Conexao conexao{ConfiguracaoHost(Ambiente::comPasta(pastaPrograma(linha)))};
+        conexao.banco();
+        return trabalho(conexao);
+    } catch (const BancoNaoEncontrado&) {
+        erro(BancoNaoEncontrado::Mensagem);
+    } catch (const ErroPasta& e) {
+        erro(e.mensagem);
+    } catch (const std::exception& e) {
+        relataErro(e);
+    }
+    return 2;
+}
+
+void relataErro(const std::exception& e)
+{
+    const auto* banco = dynamic_cast<const fb::Erro*>(&e);
+    const traducao::ErroAplicacao a = banco ? traducao::classifica(*banco) : traducao::classifica(e);
+    const auto caixas = traducao::AppException(a, false);
+    for (const traducao::Caixa& c : caixas)
+        erro(c.titulo + QStringLiteral(": ") + QString(c.texto).replace(u'\r', u'\n'));
+    if (caixas.empty())
+        erro(a.mensagem);
 }
 
 void erro(const QString& texto)
@@ -52,7 +85,17 @@ int ajuda(const std::vector<std::unique_ptr<Comando>>& lista)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Printing the reports needs fonts, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Qt's own fallback, without its warning on every run.
+        const QByteArray pasta = QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(getuid());
+        if (QDir().mkpath(QString::fromLocal8Bit(pasta)))
+            QFile::setPermissions(QString::fromLocal8Bit(pasta), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", pasta);
+    }
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rered-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RERED_VERSAO));
 

@@ -1,1 +1,10 @@
-// The generators of every SIM file family, registered by code.
+#include "geradores.h"
+
+const Geradores& todosOsGeradores()
+{
+    static const Geradores todos = [] {
+        Geradores g;
+        return g;
+    }();
+    return todos;
+}

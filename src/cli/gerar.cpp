@@ -1,0 +1,346 @@
+// rered-cli gerar: a whole generation run with every parameter of the generation screen.
+
+#include "app/conexao.h"
+#include "app/parametrosprograma.h"
+#include "comando.h"
+#include "engine/catalogo.h"
+#include "engine/relatorios.h"
+#include "engine/trabalho.h"
+#include "engine/geracao.h"
+#include "generators/geradores.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<Geracao*> geracaoAtiva = nullptr;
+
+extern "C" void aoInterromper(int)
+{
+    // Ctrl+C works as "Cancelar": the run stops when the current file is closed.
+    if (Geracao* g = geracaoAtiva.load())
+        g->cancela();
+}
+
+QString linhasDeTela(QString texto)
+{
+    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+// Prints the run as it goes: messages and the progress bar on stderr.
+class ObservadorTerminal : public Observador {
+public:
+    bool substituirZip = false;
+    QString sqlLog;
+
+    void mensagem(Icone icone, const QString& titulo, const QString& texto, Foco) override
+    {
+        limpaBarra();
+        const char* tipo = icone == Icone::Erro ? "ERRO" : (icone == Icone::Advertencia ? "AVISO" : "INFO");
+        cli::erro(QStringLiteral("[%1] %2: %3").arg(QString::fromLatin1(tipo), titulo, linhasDeTela(texto)));
+    }
+    bool confirma(const QString&, const QString& texto) override
+    {
+        if (substituirZip)
+            return true;
+        if (!isatty(STDIN_FILENO)) {
+            cli::erro(linhasDeTela(texto) + QStringLiteral(" Não (use --substituir-zip)."));
+            return false;
+        }
+        limpaBarra();
+        std::fprintf(stderr, "%s [s/N] ", linhasDeTela(texto).toUtf8().constData());
+        char resposta[16] = {};
+        return std::fgets(resposta, sizeof resposta, stdin) && (resposta[0] == 's' || resposta[0] == 'S');
+    }
+    void progressoTotal(int posicao, int maximo) override
+    {
+        posicao_ = posicao;
+        maximo_ = maximo;
+        desenha();
+    }
+    void arquivoAtual(const QString& legenda) override
+    {
+        legenda_ = legenda;
+        desenha();
+    }
+    void sql(const QString& texto) override { sqlLog += texto + u'\n'; }
+    void aguarde(const QString& texto, int posicao, int maximo) override
+    {
+        if (maximo > 0)
+            arquivoAtual(linhasDeTela(texto).simplified() + QStringLiteral(" (%1/%2)").arg(posicao).arg(maximo));
+    }
+
+    void limpaBarra()
+    {
+        if (terminal_ && desenhada_) {
+            std::fputs("\r\033[K", stderr);
+            desenhada_ = false;
+        }
+    }
+
+private:
+    void desenha()
+    {
+        if (!terminal_ || maximo_ <= 0)
+            return;
+        const int largura = 30;
+        const int cheio = std::min(largura, posicao_ * largura / std::max(1, maximo_));
+        const QString barra = QString(cheio, u'#') + QString(largura - cheio, u'.');
+        const QString texto = QStringLiteral("\r\033[K[%1] %2/%3 %4").arg(barra).arg(posicao_).arg(maximo_)
+                                  .arg(legenda_.isEmpty() ? QString() : QStringLiteral("Gerando Arquivo: ") + legenda_);
+        std::fputs(texto.left(160).toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        desenhada_ = true;
+    }
+    bool terminal_ = isatty(STDERR_FILENO);
+    bool desenhada_ = false;
+    int posicao_ = 0, maximo_ = 0;
+    QString legenda_;
+};
+
+QString imagemTexto(ImagemStatus i)
+{
+    switch (i) {
+    case ImagemStatus::Erro: return QStringLiteral("Dados incorretos");
+    case ImagemStatus::Sucesso: return QStringLiteral("Com Sucesso");
+    case ImagemStatus::Preenchendo: return QStringLiteral("Sendo Preenchido");
+    case ImagemStatus::SemInformacao: return QStringLiteral("Nenhuma Informação");
+    case ImagemStatus::Advertencia: return QStringLiteral("Advertência");
+    }
+    return {};
+}
+
+bool gravaTexto(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(conteudo) == conteudo.size();
+}
+
+QJsonDocument resumoJson(const Geracao& g, Desfecho d)
+{
+    static const char* const Desfechos[] = {"recusada", "sucesso", "nada_exportado", "com_erros", "cancelada", "falhou"};
+    QJsonArray status;
+    for (const LinhaStatus& l : g.status())
+        status.append(QJsonObject{{"arquivo", l.arquivo}, {"descricao", l.descricao}, {"linhas", l.linhas},
+                                  {"data", l.data}, {"tamanho", l.tamanho}, {"caminho", l.caminho},
+                                  {"situacao", imagemTexto(l.imagem)}});
+    QJsonArray erros;
+    for (const RegistroErro& e : g.log().linhas())
+        erros.append(QJsonObject{{"SEQ", e.SEQ}, {"STATUS", e.STATUS}, {"TIPO", e.TIPO}, {"ID", e.ID},
+                                 {"ERRO", e.ERRO}, {"SOLUCAO", e.SOLUCAO}, {"CORRIGIR", e.CORRIGIR},
+                                 {"LINHA", e.LINHA}});
+    return QJsonDocument(QJsonObject{{"desfecho", QString::fromLatin1(Desfechos[int(d)])},
+                                     {"nome_lote", g.valores().NomeLote},
+                                     {"pasta_saida", g.valores().PastaSaida},
+                                     {"arquivo_zip", g.arquivoZip()},
+                                     {"status", status},
+                                     {"erros", erros}});
+}
+
+class Gerar : public Comando {
+public:
+    QString nome() const override { return QStringLiteral("gerar"); }
+    QString descricao() const override
+    {
+        return QStringLiteral("Gera os arquivos do SIM (as opções omitidas vêm dos últimos parâmetros usados).");
+    }
+    QList<QCommandLineOption> opcoes() const override
+    {
+        return {
+            {QStringLiteral("referencia"), QStringLiteral("Referência: 00 (orçamento) ou o mês, 01 a 12."), QStringLiteral("RR")},
+            {QStringLiteral("responsabilidade"), QStringLiteral("PR, CA ou UG."), QStringLiteral("XX")},
+            {QStringLiteral("tipo-envio"), QStringLiteral("X (padrão), O, M, E ou A."), QStringLiteral("T")},
+            {QStringLiteral("municipio"), QStringLiteral("Código do município no TCM."), QStringLiteral("COD")},
+            {QStringLiteral("entidade"), QStringLiteral("Código da entidade contábil."), QStringLiteral("COD")},
+            {QStringLiteral("saida"), QStringLiteral("Diretório onde serão gravados os arquivos."), QStringLiteral("DIR")},
+            {QStringLiteral("consolidar"), QStringLiteral("Fazer dados consolidados (somente PR).")},
+            {QStringLiteral("zipar"), QStringLiteral("Zipar os arquivos gerados.")},
+            {QStringLiteral("grupos"), QStringLiteral("Grupos a gerar, por exemplo BAS,BAL (padrão: os da referência)."), QStringLiteral("LISTA")},
+            {QStringLiteral("desmarcar"), QStringLiteral("Arquivos a não gerar, por código: 101,205."), QStringLiteral("LISTA")},
+            {QStringLiteral("substituir-zip"), QStringLiteral("Substitui um arquivo zip existente sem perguntar.")},
+            {QStringLiteral("pdf-oficio"), QStringLiteral("Grava o ofício em PDF."), QStringLiteral("ARQ")},
+            {QStringLiteral("pdf-etiqueta"), QStringLiteral("Grava as etiquetas em PDF."), QStringLiteral("ARQ")},
+            {QStringLiteral("pdf-erros"), QStringLiteral("Grava o relatório de erros em PDF."), QStringLiteral("ARQ")},
+            {QStringLiteral("log-sql"), QStringLiteral("Grava o SQL executado."), QStringLiteral("ARQ")},
+            {QStringLiteral("resumo-json"), QStringLiteral("Grava a lista de status e o log de erros em JSON."), QStringLiteral("ARQ")},
+        };
+    }
+
+    int executa(const QCommandLineParser& linha) override
+    {
+        return cli::comConexao(linha, [&](Conexao& conexao) {
+            const ParametrosGeracao lembrados =
+                ParametrosPrograma(conexao.host().CaminhoSistema(QStringLiteral("D"))).leGeracao();
+            PedidoGeracao p;
+            QString erro;
+            if (!montaPedido(linha, lembrados, &p, &erro)) {
+                cli::erro(erro);
+                return 2;
+            }
+            ObservadorTerminal obs;
+            obs.substituirZip = linha.isSet(QStringLiteral("substituir-zip"));
+            ValoresProcesso processo;
+            Geracao g(conexao, todosOsGeradores(), processo, obs);
+            if (!montaSelecao(linha, p, lembrados, g.selecao(), &erro)) {
+                cli::erro(erro);
+                return 2;
+            }
+            geracaoAtiva = &g;
+            std::signal(SIGINT, aoInterromper);
+            const ResultadoGeracao r = g.executa(p);
+            std::signal(SIGINT, SIG_DFL);
+            geracaoAtiva = nullptr;
+            obs.limpaBarra();
+            if (r.erroBanco)
+                cli::relataErro(*r.erroBanco);
+            else if (r.desfecho == Desfecho::Falhou)
+                cli::erro(QStringLiteral("O seguinte erro ocorreu...\nErro:") + linhasDeTela(r.erro));
+            relata(g);
+            if (r.desfecho != Desfecho::Recusada && r.desfecho != Desfecho::Falhou)
+                imprime(linha, g, conexao);
+            if (linha.isSet(QStringLiteral("log-sql")) && !gravaTexto(linha.value(QStringLiteral("log-sql")), obs.sqlLog.toUtf8()))
+                cli::erro(QStringLiteral("Não foi possível gravar ") + linha.value(QStringLiteral("log-sql")));
+            if (linha.isSet(QStringLiteral("resumo-json"))
+                && !gravaTexto(linha.value(QStringLiteral("resumo-json")), resumoJson(g, r.desfecho).toJson()))
+                cli::erro(QStringLiteral("Não foi possível gravar ") + linha.value(QStringLiteral("resumo-json")));
+            switch (r.desfecho) {
+            case Desfecho::Sucesso:
+            case Desfecho::NadaExportado: return 0;
+            case Desfecho::ComErros:
+            case Desfecho::Cancelada: return 1;
+            default: return 2;
+            }
+        });
+    }
+
+private:
+    static bool montaPedido(const QCommandLineParser& l, const ParametrosGeracao& lembrados, PedidoGeracao* p,
+                            QString* erro)
+    {
+        p->referencia = lembrados.referencia;
+        p->responsabilidade = lembrados.responsavelEnvio;
+        p->tipoEnvio = lembrados.tipoEnvio;
+        p->caminho = lembrados.caminho;
+        p->municipio = lembrados.unidade;
+        p->empresa = lembrados.empresa;
+        p->nomeEmpresa = lembrados.nomeEmpresa;
+        auto indice = [&](const char* opcao, const QStringList& itens, int tamanhoChave, int* destino) {
+            if (!l.isSet(QString::fromLatin1(opcao)))
+                return true;
+            const QString v = l.value(QString::fromLatin1(opcao)).trimmed().toUpper();
+            for (int i = 0; i < itens.size(); ++i) {
+                if (itens[i].left(tamanhoChave) == v) {
+                    *destino = i;
+                    return true;
+                }
+            }
+            *erro = QStringLiteral("Valor inválido para --%1: %2").arg(QString::fromLatin1(opcao), v);
+            return false;
+        };
+        if (!indice("referencia", listas::referencias(), 2, &p->referencia)
+            || !indice("responsabilidade", listas::responsabilidades(), 2, &p->responsabilidade)
+            || !indice("tipo-envio", listas::tiposEnvio(), 1, &p->tipoEnvio))
+            return false;
+        if (l.isSet(QStringLiteral("municipio")))
+            p->municipio = l.value(QStringLiteral("municipio"));
+        if (l.isSet(QStringLiteral("entidade"))) {
+            p->empresa = l.value(QStringLiteral("entidade"));
+            p->nomeEmpresa.clear();
+        }
+        if (l.isSet(QStringLiteral("saida")))
+            p->caminho = l.value(QStringLiteral("saida"));
+        p->consolidar = l.isSet(QStringLiteral("consolidar"));
+        p->zipar = l.isSet(QStringLiteral("zipar"));
+        return true;
+    }
+
+    static bool montaSelecao(const QCommandLineParser& l, const PedidoGeracao& p, const ParametrosGeracao& lembrados,
+                             SelecaoArquivos& s, QString* erro)
+    {
+        if (p.referencia >= 0)
+            s.mudaReferencia(listas::referencias().at(p.referencia).left(2));
+        else
+            s.restauraGrupos(lembrados.grupos, lembrados.grupos.value(QStringLiteral("TOD"), true));
+        if (l.isSet(QStringLiteral("grupos"))) {
+            const QStringList pedidos = l.value(QStringLiteral("grupos")).toUpper().split(u',', Qt::SkipEmptyParts);
+            for (const QString& g : pedidos) {
+                if (!catalogo::grupos().contains(g.trimmed())) {
+                    *erro = QStringLiteral("Grupo desconhecido: ") + g;
+                    return false;
+                }
+            }
+            for (const QString& g : catalogo::grupos())
+                s.marcaGrupo(g, pedidos.contains(g) && s.grupoHabilitado(g));
+        }
+        if (l.isSet(QStringLiteral("desmarcar"))) {
+            for (const QString& c : l.value(QStringLiteral("desmarcar")).split(u',', Qt::SkipEmptyParts)) {
+                const LinhaCatalogo* linha = catalogo::procura(c.trimmed());
+                if (!linha || !linha->naChecklist()) {
+                    *erro = QStringLiteral("Arquivo sem entrada na lista de escolha: ") + c;
+                    return false;
+                }
+                s.marcaEntrada(linha->entradaChecklist(), false);
+            }
+        }
+        return true;
+    }
+
+    // The three printed reports as PDF files, from the run's work files as the print buttons read them.
+    static void imprime(const QCommandLineParser& l, Geracao& g, Conexao& conexao)
+    {
+        auto grava = [](const QString& caminho, const documento::Documento& d) {
+            if (documento::gravaPdf(caminho, d))
+                cli::saida(QStringLiteral("PDF gravado: ") + caminho);
+            else
+                cli::erro(QStringLiteral("Não foi possível gravar ") + caminho);
+        };
+        const DadosCliente cliente = g.cliente();
+        if (l.isSet(QStringLiteral("pdf-erros")))
+            grava(l.value(QStringLiteral("pdf-erros")), relatorios::erros(cliente, g.log().linhas()));
+        if (l.isSet(QStringLiteral("pdf-oficio"))) {
+            const auto oficio = trabalho::le(g.caminhoTrabalho(trabalho::Oficio));
+            const auto entidades = trabalho::le(g.caminhoTrabalho(trabalho::Entidade));
+            const ParametrosOficio parametros =
+                ParametrosPrograma(conexao.host().CaminhoSistema(QStringLiteral("D"))).leOficio();
+            grava(l.value(QStringLiteral("pdf-oficio")),
+                  relatorios::oficio(cliente, oficio ? trabalho::oficio(*oficio) : std::vector<RegistroOficio>{},
+                                     entidades ? trabalho::entidades(*entidades) : std::vector<RegistroEntidade>{},
+                                     parametros, QDate::currentDate()));
+        }
+        if (l.isSet(QStringLiteral("pdf-etiqueta"))) {
+            if (g.etiqueta())
+                grava(l.value(QStringLiteral("pdf-etiqueta")), relatorios::etiquetas(*g.etiqueta()));
+            else
+                cli::erro(QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta."));
+        }
+    }
+
+    static void relata(const Geracao& g)
+    {
+        if (g.status().empty())
+            return;
+        QString t = QStringLiteral("%1  %2  %3  %4\n").arg(QStringLiteral("Arquivo Gerado"), -14)
+                        .arg(QStringLiteral("Linhas"), 7).arg(QStringLiteral("Tamanho"), 10).arg(QStringLiteral("Descrição do Arquivo"));
+        for (const LinhaStatus& l : g.status())
+            t += QStringLiteral("%1  %2  %3  %4  [%5]\n").arg(l.arquivo, -14).arg(l.linhas, 7).arg(l.tamanho, 10)
+                     .arg(l.descricao, imagemTexto(l.imagem));
+        t += QStringLiteral("Quant. de Erros: ") + g.log().rotuloContador();
+        if (!g.valores().PastaSaida.isEmpty())
+            t += QStringLiteral("\nArquivos em: ") + g.valores().PastaSaida;
+        if (!g.arquivoZip().isEmpty())
+            t += QStringLiteral("\nArquivo zip: ") + g.arquivoZip();
+        cli::saida(t);
+    }
+};
+} // namespace
+
+std::unique_ptr<Comando> comandoGerar() { return std::make_unique<Gerar>(); }

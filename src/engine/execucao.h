@@ -1,0 +1,98 @@
+#pragma once
+// The parameters of a generation run as the user chose them, their checks, and the run values
+// derived from them that every generator reads.
+
+#include "app/decimal.h"
+#include "observador.h"
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The choices of the generation screen (indices into its lists; -1 when nothing is chosen).
+struct PedidoGeracao {
+    int referencia = -1;       // "00 - Gerar Orçamento" .. "12 - Dezembro"
+    int responsabilidade = -1; // "PR - Prefeitura", "CA - Câmara Municipal", "UG - Unidades Gestoras"
+    int tipoEnvio = -1;        // "X - Padrão" .. "A - ..."; -1 means "X - Padrão"
+    bool consolidar = false;
+    bool zipar = false;
+    QString caminho;     // base folder of the output (edCaminho)
+    QString municipio;   // the court's municipality code (edMunicipio)
+    QString empresa;     // the host's entity code (edEmpresa)
+    QString nomeEmpresa; // lblNome
+};
+
+namespace listas {
+const QStringList& referencias();
+const QStringList& tiposEnvio();
+const QStringList& responsabilidades();
+} // namespace listas
+
+// A run refused before anything is written.
+struct Recusa {
+    QString texto;
+    Icone icone = Icone::Informacao;
+    Foco foco = Foco::Nenhum;
+};
+
+// The checks made before a run, in order: municipality, entity, reference, responsibility,
+// exercise, consolidation.
+std::optional<Recusa> verificaParametros(const PedidoGeracao& p, const QString& exercicio);
+
+// Values that outlive a run: they keep what the last record that wrote them left, since the program
+// started.
+struct ValoresProcesso {
+    QString CodigoUG;
+};
+
+// The run values, named as generators know them.
+struct ValoresExecucao {
+    explicit ValoresExecucao(ValoresProcesso& processo) : CodigoUG(processo.CodigoUG) {}
+
+    QString Separador = QStringLiteral(",");
+    QString CodigoMunicipio;
+    QString CodigoEntidade;
+    QString Exercicio;
+    QString DataInicial; // 'dd.mm.yyyy', quotes included
+    QString DataFinal;
+    QString AnoMesReferencia;
+    QString AnoMesInicial;
+    QString DataInicioExercicio;
+    QString ListaEntidades;
+    QString OrgaoReceita;
+    QString UnidadeReceita;
+    QString TipoResponsavel;
+    QString FiltroAdicional;
+    QString NumeroLote;
+    QString PastaSaida;
+    QString NomeLote;
+    bool CancelarGeracao = false;
+
+    // The same choices in the forms the rules test.
+    QString referencia;       // "00".."12"
+    QString responsabilidade; // "PR", "CA", "UG"
+    QChar tipoEnvio = u'X';
+    QDate dataInicial, dataFinal;
+
+    // Values one generator leaves for a later one.
+    QString& CodigoUG;
+    Decimal ReceitaMesBR;
+    Decimal LiquidadoFolha;
+    QMap<QString, Decimal> LiquidadoPorTipoFolha;
+};
+
+// The month of a reference ("01" for "00") and the dates of the run.
+struct DatasReferencia {
+    QString mes;
+    QDate inicial, final_;
+    QString DataInicial, DataFinal, AnoMesReferencia;
+};
+DatasReferencia datasDaReferencia(const QString& referencia, const QString& exercicio);
+
+// NomeLote: municipality (3) + year + month + responsibility letter + entity (6).
+QString nomeLote(const QString& municipio, const QString& exercicio, const QString& mes, QChar letra,
+                 const QString& entidade);
+// PastaSaida: the base folder + "P" + year, ending with a separator.
+QString pastaSaida(const QString& caminho, const QString& exercicio);

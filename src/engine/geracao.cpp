@@ -1,0 +1,602 @@
+#include "geracao.h"
+
+#include "app/arquivos.h"
+#include "app/conexao.h"
+#include "app/parametrosprograma.h"
+#include "arquivosim.h"
+#include "catalogo.h"
+#include "compactacao.h"
+#include "formatadores.h"
+#include "trabalho.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
+
+// ---- Geradores, Arquivo ---------------------------------------------------------------------
+
+void Geradores::adiciona(Gerador g)
+{
+    const QString codigo = g.codigo;
+    lista_[codigo] = std::move(g);
+}
+
+const Gerador* Geradores::procura(const QString& codigo) const
+{
+    const auto it = lista_.find(codigo);
+    return it == lista_.end() ? nullptr : &it->second;
+}
+
+QStringList Arquivo::comuns() const
+{
+    return {TCE_Texto(codigo(), 3), TCE_Texto(x.CodigoMunicipio, 3), x.Exercicio + QStringLiteral("00")};
+}
+
+void Arquivo::erroFatal(int campo, const QString& id, const QString& solucao, const QString& corrigir,
+                        const QString& mensagem)
+{
+    erro(campo, id, solucao, corrigir, mensagem);
+    cancelaGeracao();
+}
+
+void Arquivo::ValidaTamanhoMinimo(int campo, const QString& rotulo, const QString& solucao, const QString& valor)
+{
+    if (TiraEspacos(valor).size() >= 5)
+        return;
+    const QString corrigir = EstaEmBranco(valor)
+                                 ? QStringLiteral("CAMPO COM TAMANHO INVÁLIDO")
+                                 : QStringLiteral("CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"") + valor
+                                       + QStringLiteral("\" ");
+    erro(campo, rotulo, solucao, corrigir,
+         QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER)."));
+}
+
+void Arquivo::arquivoObrigatorio(const QString& solucao)
+{
+    erro(0, QStringLiteral("ARQUIVO OBRIGATÓRIO"), solucao, QStringLiteral("SEM REGISTRO"),
+         QStringLiteral("ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO."));
+}
+
+Gestor Arquivo::CarregaGestor(const QString& codlo)
+{
+    const fb::Resultado r =
+        consulta(QStringLiteral("SELECT * FROM RERED_GEST WHERE CODLO = ? ORDER BY CODIGO"), {codlo});
+    if (r.vazio())
+        return {};
+    const fb::Linha g(r, 0);
+    return {g[u"CPF"].texto(), g[u"NOME"].texto(), g[u"INGRESSO"].texto(), g[u"VINCULO"].texto(),
+            g[u"NOMEACAO"].texto()};
+}
+
+// The file being generated, as the run hands it to its generator.
+class Geracao::ArquivoEmGeracao : public Arquivo {
+public:
+    ArquivoEmGeracao(Geracao& g) : Arquivo(*g.valores_), g_(g) {}
+
+    const QString& codigo() const override { return g_.CodigoArquivo; }
+    const QString& descricao() const override { return g_.DescricaoArquivo; }
+    const QString& nome() const override { return g_.NomeArquivo; }
+    const QString& UltimaLinha() const override { return g_.UltimaLinha; }
+
+    void escreve(const QStringList& campos) override
+    {
+        const QString linha = campos.join(x.Separador);
+        g_.arquivo_->escreveLinha(linha);
+        g_.UltimaLinha = linha;
+    }
+    void erro(int campo, const QString& id, const QString& solucao, const QString& corrigir,
+              const QString& mensagem) override
+    {
+        g_.ESCREVE_ERRO(campo, id, solucao, corrigir, mensagem);
+        marcaErro();
+    }
+    void oficio(int ordem, const QString& observacao, const Decimal& valor) override
+    {
+        g_.ESCREVE_OFICIO(ordem, observacao, valor);
+    }
+    fb::Resultado consulta(const QString& sql, const fb::Parametros& parametros) override
+    {
+        return g_.AbreConsulta(sql, parametros);
+    }
+    void aguarde(const QString& texto, int posicao, int maximo) override { g_.obs_.aguarde(texto, posicao, maximo); }
+
+protected:
+    void cancelaGeracao() override { x.CancelarGeracao = true; }
+    void marcaErro() override { g_.StatusArquivo = status::Erro; }
+
+private:
+    Geracao& g_;
+};
+
+// ---- Geracao ---------------------------------------------------------------------------------
+
+Geracao::Geracao(Conexao& conexao, const Geradores& geradores, ValoresProcesso& processo, Observador& observador)
+    : conexao_(conexao), geradores_(geradores), processo_(processo), obs_(observador),
+      valores_(std::make_unique<ValoresExecucao>(processo))
+{
+}
+
+Geracao::~Geracao() = default;
+
+QString Geracao::exercicio()
+{
+    const fb::Resultado r = conexao_.banco().consulta(QStringLiteral("select * from cadcli"));
+    return r.vazio() ? QString() : r.valor(0, u"MEXER").texto().trimmed();
+}
+
+DadosCliente Geracao::cliente()
+{
+    const fb::Resultado r = conexao_.banco().consulta(QStringLiteral("SELECT * FROM CADCLI"));
+    if (r.vazio())
+        return {};
+    const fb::Linha c(r, 0);
+    return {c[u"MEXER"].texto().trimmed(), c[u"CLNT1"].texto().trimmed(), c[u"CID"].texto().trimmed(),
+            c[u"PRE"].texto().trimmed(),   c[u"CGC"].texto().trimmed(),   c[u"ENDERE"].texto().trimmed()};
+}
+
+QString Geracao::caminhoTrabalho(const QString& arquivo) const
+{
+    return arquivos::junta(conexao_.host().ambiente().pastaPrograma, arquivo);
+}
+
+void Geracao::apagaArquivosTrabalho() const
+{
+    for (const QString& a : trabalho::todos())
+        QFile::remove(caminhoTrabalho(a));
+}
+
+void Geracao::mensagem(Icone icone, const QString& texto)
+{
+    obs_.mensagem(icone, QStringLiteral("Atenção"), texto);
+}
+
+void Geracao::avancaTotal()
+{
+    obs_.progressoTotal(++totalPosicao_, totalMaximo_);
+}
+
+void Geracao::salvaLog() const
+{
+    trabalho::grava(caminhoTrabalho(trabalho::LogErros), trabalho::tabela(log_.linhas()));
+}
+
+namespace {
+void salvaParametros(const QString& pastaDados, const PedidoGeracao& p, const SelecaoArquivos& selecao)
+{
+    ParametrosPrograma programa(pastaDados);
+    ParametrosGeracao g = programa.leGeracao();
+    g.caminho = p.caminho;
+    g.unidade = p.municipio;
+    g.empresa = p.empresa;
+    g.nomeEmpresa = p.nomeEmpresa;
+    g.referencia = p.referencia;
+    g.responsavelEnvio = p.responsabilidade;
+    g.tipoEnvio = p.tipoEnvio < 0 ? 0 : p.tipoEnvio;
+    g.consolidar = p.consolidar;
+    const QMap<QString, bool> grupos = selecao.gruposMarcados();
+    for (auto it = grupos.begin(); it != grupos.end(); ++it) {
+        if (it.key() != u"OSC") // the partnerships box is not remembered
+            g.grupos[it.key()] = it.value();
+    }
+    g.grupos[QStringLiteral("TOD")] = selecao.todosMarcado();
+    programa.gravaGeracao(g);
+}
+
+// "12,5 Kb": bytes / 1024 with at most two decimals and a decimal comma.
+QString tamanhoKb(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    if (!info.exists())
+        return QStringLiteral("1 Kb");
+    const Decimal kb = Arredonda(2, Decimal::deInteiro(info.size()) * *Decimal::analisa(u"0.0009765625"));
+    return kb.texto().replace(u'.', u',') + QStringLiteral(" Kb");
+}
+} // namespace
+
+ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
+{
+    // 1. A clean slate.
+    ResultadoGeracao resultado;
+    cancelar_ = false;
+    valores_ = std::make_unique<ValoresExecucao>(processo_);
+    ValoresExecucao& x = *valores_;
+    status_.clear();
+    log_.limpa();
+    oficio_.clear();
+    entidades_.clear();
+    etiqueta_.reset();
+    nomesArquivos_.clear();
+    zipGravado_.clear();
+    gerouAlgo_ = false;
+    totalPosicao_ = 0;
+    totalMaximo_ = 0;
+    zipar_ = pedido.zipar;
+    obs_.statusLimpo();
+    obs_.progressoTotal(0, 1);
+    obs_.progressoParcial(0, 1);
+    obs_.arquivoAtual(QString());
+
+    try {
+        // 2-8. The parameters.
+        x.Exercicio = exercicio();
+        if (const auto recusa = verificaParametros(pedido, x.Exercicio)) {
+            obs_.mensagem(recusa->icone, QStringLiteral("Atenção"), recusa->texto, recusa->foco);
+            resultado.desfecho = Desfecho::Recusada;
+        } else {
+            x.CodigoMunicipio = pedido.municipio.trimmed();
+            x.CodigoEntidade = pedido.empresa.trimmed();
+            x.referencia = listas::referencias().at(pedido.referencia).left(2);
+            x.responsabilidade = listas::responsabilidades().at(pedido.responsabilidade).left(2);
+            x.tipoEnvio = pedido.tipoEnvio < 0 ? QChar(u'X') : listas::tiposEnvio().at(pedido.tipoEnvio).front();
+
+            // 9. The revenue unit: the court's organ (two digits) and budget unit (two digits), as
+            // the revenue-unit window stores them.
+            const fb::Resultado rec = conexao_.banco().consulta(QStringLiteral("SELECT CADCLI.TCECE_REC FROM CADCLI"));
+            const QString tceRec = rec.vazio() ? QString() : rec.valor(0, 0).texto().trimmed();
+            x.OrgaoReceita = tceRec.mid(0, 2);
+            x.UnidadeReceita = tceRec.mid(2, 2);
+
+            // 10-11. Batch number, dates and the output folder.
+            x.NumeroLote = QString::number(QRandomGenerator::global()->bounded(1234567));
+            x.PastaSaida = pastaSaida(pedido.caminho, x.Exercicio);
+            const DatasReferencia datas = datasDaReferencia(x.referencia, x.Exercicio);
+            x.DataInicial = datas.DataInicial;
+            x.DataFinal = datas.DataFinal;
+            x.dataInicial = datas.inicial;
+            x.dataFinal = datas.final_;
+            x.AnoMesReferencia = datas.AnoMesReferencia;
+            const QString pastaNativa = arquivos::caminhoNativo(x.PastaSaida);
+            if (!QDir(pastaNativa).exists())
+                QDir().mkdir(pastaNativa);
+            if (!QDir(pastaNativa).exists()) {
+                obs_.mensagem(Icone::Advertencia, QStringLiteral("Atenção"),
+                              QStringLiteral("Operação Cancelada Diretório (") + x.PastaSaida
+                                  + QStringLiteral("), não Encontradado!"));
+                resultado.desfecho = Desfecho::Recusada;
+            } else {
+                // 12. Remember the parameters; fresh work files.
+                salvaParametros(conexao_.host().CaminhoSistema(QStringLiteral("D")), pedido, selecao_);
+                trabalho::grava(caminhoTrabalho(trabalho::LogErros), trabalho::tabela(std::vector<RegistroErro>{}));
+                trabalho::grava(caminhoTrabalho(trabalho::Oficio), trabalho::tabela(std::vector<RegistroOficio>{}));
+                trabalho::grava(caminhoTrabalho(trabalho::Entidade), trabalho::tabela(std::vector<RegistroEntidade>{}));
+                totalMaximo_ = selecao_.totalMarcadas();
+                obs_.progressoTotal(0, totalMaximo_);
+
+                // 13. The entities of the run.
+                if (const auto recusa = resolveEntidades(pedido)) {
+                    obs_.mensagem(recusa->icone, QStringLiteral("Atenção"), recusa->texto, recusa->foco);
+                    resultado.desfecho = Desfecho::Recusada;
+                } else {
+                    // 16-17.
+                    x.AnoMesInicial = x.Exercicio + QStringLiteral("01");
+                    x.DataInicioExercicio = x.Exercicio + QStringLiteral("0101");
+                    const QChar letra = x.responsabilidade == u"PR" ? u'P' : (x.responsabilidade == u"CA" ? u'C' : u'I');
+                    x.NomeLote = nomeLote(x.CodigoMunicipio, x.Exercicio, datas.mes, letra, x.CodigoEntidade);
+                    trabalho::grava(caminhoTrabalho(trabalho::Entidade), trabalho::tabela(entidades_));
+
+                    // 18-20. The generators, in the fixed order.
+                    const bool orcamento = x.referencia == u"00";
+                    for (const catalogo::Chamada& c : orcamento ? catalogo::ordemOrcamento() : catalogo::ordemMensal()) {
+                        if (!selecao_.grupoMarcado(c.grupo))
+                            continue;
+                        if (c.grupo == u"BAL")
+                            x.TipoResponsavel = x.responsabilidade == u"PR" ? QStringLiteral("C") : QStringLiteral("G");
+                        if (c.grupo == u"PAT")
+                            x.FiltroAdicional = x.referencia == u"01"
+                                                    ? QStringLiteral(" AND (M.DATA_MOV <=") + x.DataFinal + QStringLiteral(") ")
+                                                    : QStringLiteral(" AND (M.DATA_MOV >=") + x.DataInicial
+                                                          + QStringLiteral(" AND M.DATA_MOV <=") + x.DataFinal
+                                                          + QStringLiteral(") ");
+                        for (const QString& codigo : c.codigos)
+                            chama(codigo);
+                    }
+
+                    // 21-25.
+                    montaEtiqueta(listas::referencias().at(pedido.referencia));
+                    obs_.progressoTotal(totalMaximo_, totalMaximo_);
+                    obs_.arquivoAtual(QString());
+                    if (log_.total() == 0) {
+                        if (zipar_)
+                            CompactaArquivos();
+                        mensagem(Icone::Informacao, gerouAlgo_ ? QStringLiteral("Arquivos Gerados Com Sucesso!")
+                                                               : QStringLiteral("Nenhum Arquivo para Ser Exportado....!"));
+                        resultado.desfecho = gerouAlgo_ ? Desfecho::Sucesso : Desfecho::NadaExportado;
+                    } else {
+                        mensagem(Icone::Advertencia,
+                                 QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+                        salvaLog();
+                        obs_.mostraErros();
+                        resultado.desfecho = Desfecho::ComErros;
+                    }
+                }
+            }
+        }
+    } catch (const Cancelamento& c) {
+        if (c.avisar)
+            obs_.mensagem(Icone::Erro, QStringLiteral("Atenção"),
+                          QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos."));
+        salvaLog();
+        obs_.mostraErros();
+        resultado.desfecho = Desfecho::Cancelada;
+    } catch (const fb::Erro& e) {
+        resultado.desfecho = Desfecho::Falhou;
+        resultado.erroBanco = e;
+        resultado.erro = e.mensagem();
+    } catch (const ErroArquivo& e) {
+        resultado.desfecho = Desfecho::Falhou;
+        resultado.erro = e.mensagem;
+    } catch (const std::exception& e) {
+        resultado.desfecho = Desfecho::Falhou;
+        resultado.erro = QString::fromLocal8Bit(e.what());
+    }
+    if (arquivo_) {
+        arquivo_->fecha();
+        arquivo_.reset();
+    }
+
+    // 26. Whatever happened.
+    obs_.progressoTotal(std::min(totalPosicao_ + 1, std::max(totalMaximo_, 1)), std::max(totalMaximo_, 1));
+    obs_.arquivoAtual(QString());
+    if (zipar_) {
+        if (!zipGravado_.isEmpty()) {
+            for (const QString& a : nomesArquivos_)
+                QFile::remove(arquivos::caminhoNativo(a));
+        } else {
+            mensagem(Icone::Informacao,
+                     QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente"));
+        }
+    }
+    return resultado;
+}
+
+std::optional<Recusa> Geracao::resolveEntidades(const PedidoGeracao& pedido)
+{
+    ValoresExecucao& x = *valores_;
+    fb::Banco& banco = conexao_.banco();
+    x.ListaEntidades.clear();
+    if (x.responsabilidade == u"PR" && pedido.consolidar) {
+        registraEntidade(QStringLiteral("AA"), cliente().nome);
+        x.FiltroAdicional = x.referencia == u"00" ? QStringLiteral(" WHERE TIPO NOT IN (2,99)") : QStringLiteral(" ");
+        const fb::Resultado r = banco.consulta(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ") + x.FiltroAdicional);
+        QStringList codigos;
+        for (size_t i = 0; i < r.tamanho(); ++i) {
+            const QString empresa = r.valor(i, u"EMPRESA").texto();
+            codigos << empresa;
+            registraEntidade(ZerosEsquerda(empresa, 2), r.valor(i, u"NOME").texto());
+        }
+        x.ListaEntidades = codigos.join(u',');
+        return std::nullopt;
+    }
+
+    // The typed code was checked to be digits: it goes into the entity lists as a number.
+    const qlonglong codigo = x.CodigoEntidade.toLongLong();
+    fb::Resultado r;
+    QString tipo;
+    if (x.responsabilidade == u"UG") {
+        r = banco.consulta(QStringLiteral("SELECT TIPO, EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = ?"),
+                           {int64_t(codigo)});
+        tipo = QStringLiteral("UNIDADES GESTORAS");
+        if (r.vazio() || r.valor(0, u"TIPO").texto() == u"1" || r.valor(0, u"TIPO").texto() == u"2")
+            r = {};
+    } else {
+        const bool prefeitura = x.responsabilidade == u"PR";
+        r = banco.consulta(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = ")
+                           + (prefeitura ? QStringLiteral("1") : QStringLiteral("2")));
+        tipo = prefeitura ? QStringLiteral("PREFEITURA") : QStringLiteral("CÂMARA");
+        // Entity codes are compared as text, as typed.
+        if (!r.vazio() && r.valor(0, u"EMPRESA").texto() != x.CodigoEntidade)
+            r = {};
+    }
+    if (r.vazio())
+        return Recusa{QStringLiteral("A Entidade Selecionada não é do Tipo \"") + tipo
+                          + QStringLiteral("\" como especificado.\r\nCorrija antes de Continuar!"),
+                      Icone::Advertencia, Foco::Nenhum};
+    x.ListaEntidades = QString::number(codigo);
+    registraEntidade(ZerosEsquerda(r.valor(0, u"EMPRESA").texto(), 2), r.valor(0, u"NOME").texto());
+    return std::nullopt;
+}
+
+void Geracao::registraEntidade(const QString& codigo, const QString& nome)
+{
+    entidades_.push_back({codigo, nome.trimmed(), valores_->NumeroLote});
+}
+
+void Geracao::chama(const QString& codigo)
+{
+    // A code without a generator yet is skipped.
+    if (const Gerador* g = geradores_.procura(codigo))
+        executaGerador(*g);
+}
+
+bool Geracao::DeveGerar(const QString& codigo)
+{
+    ValoresExecucao& x = *valores_;
+    UltimaLinha.clear();
+    StatusArquivo = status::Sucesso;
+    const LinhaCatalogo* linha = catalogo::procura(codigo);
+    if (!linha) {
+        x.CancelarGeracao = true;
+        obs_.mensagem(Icone::Advertencia, QStringLiteral("Atenção"),
+                      QStringLiteral("Erro de Parametrização dos Arquivos. (Código \"") + codigo
+                          + QStringLiteral("\") Contate o Suporte.\nOperação Cancelada!!"));
+        throw Cancelamento{false};
+    }
+    const bool passa = linha->enviadoPor(x.responsabilidade) && linha->enviadoNoTipo(x.tipoEnvio);
+    CodigoArquivo = linha->codigo;
+    DescricaoArquivo = linha->titulo;
+    obs_.arquivoAtual(CodigoArquivo + QStringLiteral(" - ") + DescricaoArquivo);
+    NomeArquivo = linha->nomeArquivo(x.AnoMesReferencia);
+    StatusArquivo = status::Preenchendo;
+    if (passa && selecao_.ArquivoMarcado(linha->entradaChecklist())) {
+        ESCREVE_ESTATUS();
+        return true;
+    }
+    avancaTotal();
+    return false;
+}
+
+fb::Resultado Geracao::AbreConsulta(const QString& sql, const fb::Parametros& parametros)
+{
+    obs_.sql(QStringLiteral("\n-- ############ ") + CodigoArquivo + QStringLiteral(" - ") + DescricaoArquivo
+             + QStringLiteral(" (") + NomeArquivo.toUpper() + QStringLiteral(") ############\n\n") + sql);
+    return conexao_.banco().consulta(sql, parametros);
+}
+
+void Geracao::executaGerador(const Gerador& g)
+{
+    if (!DeveGerar(g.codigo))
+        return;
+    ArquivoEmGeracao a(*this);
+    if (g.preparo)
+        g.preparo(a);
+    const fb::Resultado r = g.dados ? g.dados(a) : AbreConsulta(g.consulta(*valores_));
+    if (r.vazio()) {
+        if (g.obrigatorio.isEmpty())
+            StatusArquivo = status::SemInformacao;
+        else
+            a.arquivoObrigatorio(g.obrigatorio);
+    } else {
+        // IniciaArquivo
+        gerouAlgo_ = true;
+        registrosDoArquivo_ = int(r.tamanho());
+        parcial_ = 0;
+        obs_.progressoParcial(0, registrosDoArquivo_);
+        for (size_t i = 0; i < r.tamanho(); ++i) {
+            g.registro(a, fb::Linha(r, i));
+            // ProximoRegistro
+            obs_.progressoParcial(++parcial_, registrosDoArquivo_);
+        }
+        if (g.oficio)
+            g.oficio(a);
+        else
+            a.oficio(1, QString(), Decimal());
+    }
+    FinalizaArquivo();
+}
+
+void Geracao::ESCREVE_ESTATUS()
+{
+    const QString caminho = arquivos::caminhoNativo(valores_->PastaSaida + NomeArquivo);
+    if (StatusArquivo == status::Preenchendo) {
+        LinhaStatus l;
+        l.arquivo = NomeArquivo;
+        l.descricao = CodigoArquivo + u'-' + DescricaoArquivo;
+        l.imagem = ImagemStatus::Preenchendo;
+        status_.push_back(l);
+        obs_.statusAlterado(int(status_.size()) - 1, l);
+        arquivo_ = std::make_unique<ArquivoSim>(caminho);
+        StatusArquivo = status::Sucesso;
+        return;
+    }
+    LinhaStatus& l = status_.back();
+    if (StatusArquivo == status::SemInformacao) {
+        QFile::remove(caminho);
+        l.imagem = ImagemStatus::SemInformacao;
+        l.linhas = QStringLiteral("-");
+    } else {
+        // A mandatory file reported as missing stays empty on disk and counts as one line.
+        const int linhas = std::max(ArquivoSim::contaLinhas(caminho), StatusArquivo == status::Erro ? 1 : 0);
+        if (linhas < 1) {
+            l.imagem = ImagemStatus::SemInformacao;
+        } else {
+            l.linhas = QString::number(linhas);
+            l.data = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+            l.tamanho = tamanhoKb(caminho);
+            l.caminho = caminho;
+            l.imagem = StatusArquivo == status::Erro ? ImagemStatus::Erro : ImagemStatus::Sucesso;
+        }
+    }
+    obs_.statusAlterado(int(status_.size()) - 1, l);
+}
+
+void Geracao::ESCREVE_ERRO(int campo, const QString& id, const QString& solucao, const QString& corrigir,
+                           const QString& mensagem)
+{
+    RegistroErro e;
+    e.SEQ = campo;
+    e.STATUS = QStringLiteral("ERRO");
+    e.TIPO = CodigoArquivo + QStringLiteral(" - ") + DescricaoArquivo;
+    e.ID = id;
+    e.ERRO = mensagem;
+    e.SOLUCAO = solucao;
+    e.CORRIGIR = corrigir;
+    e.LINHA = UltimaLinha;
+    log_.registra(e);
+    obs_.erroRegistrado(e, log_.rotuloContador());
+}
+
+void Geracao::ESCREVE_OFICIO(int ordem, const QString& observacao, const Decimal& valor)
+{
+    RegistroOficio o;
+    o.CODIGO = CodigoArquivo;
+    o.ORDEM = ordem;
+    o.TIPO = NomeArquivo.right(3);
+    o.ARQUIVO = NomeArquivo;
+    o.DESCRICAO = DescricaoArquivo;
+    o.LINHAS = parcial_;
+    o.VALOR = valor;
+    o.OBS = observacao;
+    oficio_.push_back(o);
+    trabalho::grava(caminhoTrabalho(trabalho::Oficio), trabalho::tabela(oficio_));
+    const QString caminho = valores_->PastaSaida + NomeArquivo;
+    if (zipar_ && !nomesArquivos_.contains(caminho))
+        nomesArquivos_ << caminho;
+}
+
+void Geracao::FinalizaArquivo()
+{
+    avancaTotal();
+    if (arquivo_) {
+        arquivo_->fecha();
+        arquivo_.reset();
+    }
+    ESCREVE_ESTATUS();
+    parcial_ = 0;
+    if (valores_->CancelarGeracao || cancelar_)
+        throw Cancelamento{true};
+}
+
+void Geracao::montaEtiqueta(const QString& referencia)
+{
+    etiqueta_.reset();
+    trabalho::grava(caminhoTrabalho(trabalho::Etiqueta), trabalho::tabela(std::vector<RegistroEtiqueta>{}));
+    QString lista;
+    for (const LinhaStatus& l : status_) {
+        if (l.linhas != u"-")
+            lista += QStringLiteral("   ") + l.arquivo.left(2) + l.arquivo.mid(8, 4);
+    }
+    if (EstaEmBranco(lista))
+        return;
+    const DadosCliente c = cliente();
+    const QString inicio = referencia.mid(5, 8) + u'/' + valores_->Exercicio + QString(6, u' ');
+    RegistroEtiqueta e;
+    e.LISTA = lista.trimmed();
+    e.MUNICIPIO = QStringLiteral("Município de ") + c.cidade;
+    e.ENTIDADE = c.nome;
+    e.DISCO = inicio + QStringLiteral(" Disco ORIGINAL 1/1");
+    e.BACKUP = inicio + QStringLiteral(" Disco BACKUP 1/1");
+    e.PREFEITO = QStringLiteral("Ass.: ") + c.prefeito;
+    etiqueta_ = e;
+    trabalho::grava(caminhoTrabalho(trabalho::Etiqueta), trabalho::tabela(std::vector<RegistroEtiqueta>{e}));
+}
+
+void Geracao::CompactaArquivos()
+{
+    const ValoresExecucao& x = *valores_;
+    const QString zip = x.PastaSaida + x.NomeLote + QStringLiteral(".zip");
+    const QString zipNativo = arquivos::caminhoNativo(zip);
+    if (QFile::exists(zipNativo)) {
+        if (!obs_.confirma(QStringLiteral("Confirmação"), QStringLiteral("Substituir Arquivo Existente: ") + zip + u'?'))
+            return;
+        QFile::remove(zipNativo);
+    }
+    // The archive holds the files this run wrote with records.
+    QStringList arquivosZip;
+    for (const QString& a : nomesArquivos_)
+        arquivosZip << arquivos::caminhoNativo(a);
+    QString erro;
+    if (compactacao::compacta(zipNativo, arquivosZip, &erro) && QFile::exists(zipNativo))
+        zipGravado_ = zipNativo;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// A generation run: checks the parameters, resolves the entities and the run values, calls the
+// generators in the fixed order, and ends with the labels, the messages and the archive.
+
+#include "execucao.h"
+#include "gerador.h"
+#include "logerros.h"
+#include "registros.h"
+#include "selecao.h"
+
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Conexao;
+
+enum class Desfecho {
+    Recusada,      // a check refused it; nothing was written
+    Sucesso,       // "Arquivos Gerados Com Sucesso!"
+    NadaExportado, // "Nenhum Arquivo para Ser Exportado....!"
+    ComErros,      // the error log has rows
+    Cancelada,     // "Cancelar" or a fatal check
+    Falhou,        // a database or file error ended it
+};
+
+struct ResultadoGeracao {
+    Desfecho desfecho = Desfecho::Recusada;
+    // The error that ended a failed run (the front end translates and shows it).
+    std::optional<fb::Erro> erroBanco;
+    QString erro;
+};
+
+class Geracao {
+public:
+    Geracao(Conexao& conexao, const Geradores& geradores, ValoresProcesso& processo, Observador& observador);
+    ~Geracao();
+
+    SelecaoArquivos& selecao() { return selecao_; }
+    const SelecaoArquivos& selecao() const { return selecao_; }
+
+    ResultadoGeracao executa(const PedidoGeracao& pedido);
+    // "Cancelar": seen when the file being written is closed. Safe from any thread.
+    void cancela() { cancelar_ = true; }
+
+    // Reading the screen needs: the exercise (CADCLI.MEXER) and the client.
+    QString exercicio();
+    DadosCliente cliente();
+    // The generation screen deletes the work files of the last run when it opens.
+    void apagaArquivosTrabalho() const;
+    QString caminhoTrabalho(const QString& arquivo) const;
+
+    // What the last run produced.
+    const std::vector<LinhaStatus>& status() const { return status_; }
+    const LogErros& log() const { return log_; }
+    const std::vector<RegistroOficio>& oficio() const { return oficio_; }
+    const std::vector<RegistroEntidade>& entidades() const { return entidades_; }
+    const std::optional<RegistroEtiqueta>& etiqueta() const { return etiqueta_; }
+    // The run values of the last run (PastaSaida, NomeLote...).
+    const ValoresExecucao& valores() const { return *valores_; }
+    // The archive the last run wrote, or empty.
+    const QString& arquivoZip() const { return zipGravado_; }
+
+private:
+    class ArquivoEmGeracao;
+    friend class ArquivoEmGeracao;
+    struct Cancelamento {
+        bool avisar; // show "Operação Cancelada. ..." (not when a message was already shown)
+    };
+
+    std::optional<Recusa> resolveEntidades(const PedidoGeracao& pedido);
+    void registraEntidade(const QString& codigo, const QString& nome);
+    void chama(const QString& codigo);
+    bool DeveGerar(const QString& codigo);
+    void executaGerador(const Gerador& g);
+    fb::Resultado AbreConsulta(const QString& sql, const fb::Parametros& parametros = {});
+    void ESCREVE_ESTATUS();
+    void ESCREVE_ERRO(int campo, const QString& id, const QString& solucao, const QString& corrigir,
+                      const QString& mensagem);
+    void ESCREVE_OFICIO(int ordem, const QString& observacao, const Decimal& valor);
+    void FinalizaArquivo();
+    void montaEtiqueta(const QString& referencia);
+    void CompactaArquivos();
+    void salvaLog() const;
+    void avancaTotal();
+    void mensagem(Icone icone, const QString& texto);
+
+    Conexao& conexao_;
+    const Geradores& geradores_;
+    ValoresProcesso& processo_;
+    Observador& obs_;
+    SelecaoArquivos selecao_;
+    std::atomic<bool> cancelar_ = false;
+
+    std::unique_ptr<ValoresExecucao> valores_;
+    std::vector<LinhaStatus> status_;
+    LogErros log_;
+    std::vector<RegistroOficio> oficio_;
+    std::vector<RegistroEntidade> entidades_;
+    std::optional<RegistroEtiqueta> etiqueta_;
+    QStringList nomesArquivos_; // files with records, to zip and then delete
+    bool zipar_ = false;
+    QString zipGravado_;
+    bool gerouAlgo_ = false;
+    int totalPosicao_ = 0, totalMaximo_ = 0;
+
+    // The file being generated.
+    QString CodigoArquivo, DescricaoArquivo, NomeArquivo;
+    char StatusArquivo = status::Sucesso;
+    QString UltimaLinha;
+    int registrosDoArquivo_ = 0, parcial_ = 0;
+    std::unique_ptr<class ArquivoSim> arquivo_;
+};

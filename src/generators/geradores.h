@@ -1,0 +1,10 @@
+#pragma once
+// Every SIM file generator the program has, registered by code.
+
+#include "engine/gerador.h"
+
+const Geradores& todosOsGeradores();
+
+// One registration function per file family.
+namespace geradores {
+} // namespace geradores

@@ -1,0 +1,271 @@
+// Whole runs on an embedded database through small test generators: files, status list, error log,
+// cover letter, labels, work files and the archive.
+
+#include "apoio/geracaoteste.h"
+#include "engine/formatadores.h"
+#include "engine/trabalho.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const Entidades = R"(
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA MUNICIPAL DE TESTE', 1);
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CAMARA MUNICIPAL DE TESTE', 2);
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (3, 'FMS', 3);
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (9, 'CONSORCIO', 99);
+)";
+
+// 101: one record per entity of the run, the name checked for its minimum length.
+Gerador listaEntidades()
+{
+    return {QStringLiteral("101"),
+            [](const ValoresExecucao& x) {
+                return QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA IN (%1) ORDER BY EMPRESA")
+                    .arg(x.ListaEntidades);
+            },
+            [](Arquivo& a, const fb::Linha& r) {
+                a.escreve(a.comuns() << r[u"EMPRESA"].texto() << TCE_Texto(r[u"NOME"], 40));
+                a.ValidaTamanhoMinimo(5, QStringLiteral("NOME DA ENTIDADE"), QString(), r[u"NOME"].texto());
+            }};
+}
+
+Gerador semLinhas(const char* codigo, const QString& obrigatorio = {})
+{
+    return {QString::fromLatin1(codigo), [](const ValoresExecucao&) {
+                return QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA < 0");
+            },
+            [](Arquivo&, const fb::Linha&) {}, obrigatorio};
+}
+
+struct Geracoes : ::testing::Test {
+    Geracoes()
+    {
+        geradores.adiciona(listaEntidades());
+        geradores.adiciona(semLinhas("106"));
+        t.instalacao.executa(QString::fromLatin1(Entidades));
+    }
+    Geradores geradores;
+    GeracaoTeste t{&geradores};
+};
+
+} // namespace
+
+TEST_F(Geracoes, ArquivoEmWindows1252ComCrLfStatusOficioEEtiqueta)
+{
+    t.instalacao.executa(QStringLiteral("UPDATE TABEMPRESA SET NOME = 'PREFEITURA DE SÃO JOÃO' WHERE EMPRESA = 1;"));
+    const ResultadoGeracao r = t.executa(t.pedido(QStringLiteral("02")), {QStringLiteral("BAS")});
+    EXPECT_EQ(r.desfecho, Desfecho::Sucesso);
+    EXPECT_EQ(t.observador.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+
+    EXPECT_EQ(t.arquivo(QStringLiteral("GE202602.BAS")), QByteArray("\"101\",\"57\",202600,1,\"PREFEITURA DE SAO JOAO\"\r\n"));
+    EXPECT_FALSE(QFile::exists(t.caminhoGerado(QStringLiteral("CB202602.BAS")))); // no information: removed
+
+    const auto& status = t.geracao().status();
+    ASSERT_EQ(status.size(), 2u);
+    EXPECT_EQ(status[0].arquivo, u"GE202602.BAS");
+    EXPECT_EQ(status[0].descricao, u"101-GESTORES");
+    EXPECT_EQ(status[0].linhas, u"1");
+    EXPECT_EQ(status[0].imagem, ImagemStatus::Sucesso);
+    EXPECT_EQ(status[0].tamanho, u"0,04 Kb"); // 46 bytes
+    EXPECT_EQ(status[1].linhas, u"-");
+    EXPECT_EQ(status[1].imagem, ImagemStatus::SemInformacao);
+
+    ASSERT_EQ(t.geracao().oficio().size(), 1u);
+    const RegistroOficio& o = t.geracao().oficio()[0];
+    EXPECT_EQ(o.CODIGO, u"101");
+    EXPECT_EQ(o.TIPO, u"BAS");
+    EXPECT_EQ(o.ARQUIVO, u"GE202602.BAS");
+    EXPECT_EQ(o.LINHAS, 1);
+
+    ASSERT_TRUE(t.geracao().etiqueta());
+    EXPECT_EQ(t.geracao().etiqueta()->LISTA, u"GE.BAS");
+    EXPECT_EQ(t.geracao().etiqueta()->DISCO, u"Fevereir/2026       Disco ORIGINAL 1/1");
+    EXPECT_EQ(t.geracao().etiqueta()->MUNICIPIO, u"Município de Teste");
+
+    // the work files, read back as the print buttons do
+    const auto oficio = trabalho::le(t.geracao().caminhoTrabalho(trabalho::Oficio));
+    ASSERT_TRUE(oficio);
+    EXPECT_EQ(trabalho::oficio(*oficio).size(), 1u);
+    const auto entidades = trabalho::le(t.geracao().caminhoTrabalho(trabalho::Entidade));
+    ASSERT_TRUE(entidades);
+    ASSERT_EQ(trabalho::entidades(*entidades).size(), 1u);
+    EXPECT_EQ(trabalho::entidades(*entidades)[0].CODIGO, u"01");
+    EXPECT_EQ(trabalho::entidades(*entidades)[0].LOTE, t.geracao().valores().NumeroLote);
+    EXPECT_TRUE(trabalho::le(t.geracao().caminhoTrabalho(trabalho::Etiqueta)));
+    EXPECT_TRUE(t.observador.sqlLog.contains(u"-- ############ 101 - GESTORES (GE202602.BAS) ############"));
+}
+
+TEST_F(Geracoes, ErrosFicamNoLogComALinhaEObrigatorioVazioContaUmaLinha)
+{
+    geradores.adiciona(semLinhas("107", QStringLiteral("CADASTRE AS CONTAS.")));
+    PedidoGeracao p = t.pedido(QStringLiteral("03"));
+    p.consolidar = true;
+    p.zipar = true;
+    const ResultadoGeracao r = t.executa(p, {QStringLiteral("BAS")});
+    EXPECT_EQ(r.desfecho, Desfecho::ComErros);
+    EXPECT_EQ(t.observador.textos(),
+              (QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"),
+                           QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente")}));
+    EXPECT_EQ(t.observador.errosMostrados, 1);
+
+    const auto& erros = t.geracao().log().linhas();
+    ASSERT_EQ(erros.size(), 2u);
+    EXPECT_EQ(erros[0].SEQ, 5);
+    EXPECT_EQ(erros[0].TIPO, u"101 - GESTORES");
+    EXPECT_EQ(erros[0].ID, u"NOME DA ENTIDADE");
+    EXPECT_EQ(erros[0].CORRIGIR, u"CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"FMS\" ");
+    EXPECT_EQ(erros[0].LINHA, u"\"101\",\"57\",202600,3,\"FMS\"");
+    EXPECT_EQ(erros[1].SEQ, 0);
+    EXPECT_EQ(erros[1].ID, u"ARQUIVO OBRIGATÓRIO");
+    EXPECT_EQ(erros[1].SOLUCAO, u"CADASTRE AS CONTAS.");
+    EXPECT_EQ(erros[1].CORRIGIR, u"SEM REGISTRO");
+    EXPECT_EQ(erros[1].LINHA, u""); // nothing written in that file
+
+    // consolidation: every entity of the host, plus the client as AA
+    EXPECT_EQ(t.linhas(QStringLiteral("GE202603.BAS")).size(), 4);
+    EXPECT_EQ(t.geracao().entidades().front().CODIGO, u"AA");
+    EXPECT_EQ(t.geracao().entidades().size(), 5u);
+
+    // a file with errors stays with its lines; a missing mandatory file stays empty, shown as 1 line
+    const auto& status = t.geracao().status();
+    ASSERT_EQ(status.size(), 3u);
+    EXPECT_EQ(status[0].imagem, ImagemStatus::Erro);
+    EXPECT_EQ(status[0].linhas, u"4");
+    EXPECT_EQ(status[2].arquivo, u"XC202603.BAS");
+    EXPECT_EQ(status[2].linhas, u"1");
+    EXPECT_TRUE(QFile::exists(t.caminhoGerado(QStringLiteral("XC202603.BAS"))));
+    EXPECT_TRUE(t.arquivo(QStringLiteral("XC202603.BAS")).isEmpty());
+
+    // no archive, nothing deleted; the log file holds the rows
+    EXPECT_TRUE(t.geracao().arquivoZip().isEmpty());
+    EXPECT_TRUE(QFile::exists(t.caminhoGerado(QStringLiteral("GE202603.BAS"))));
+    const auto log = trabalho::le(t.geracao().caminhoTrabalho(trabalho::LogErros));
+    ASSERT_TRUE(log);
+    EXPECT_EQ(trabalho::erros(*log).size(), 2u);
+    EXPECT_EQ(trabalho::erros(*log)[0].LINHA, erros[0].LINHA);
+}
+
+TEST_F(Geracoes, ZipSemErrosGuardaOsArquivosEDepoisOsApaga)
+{
+    PedidoGeracao p = t.pedido(QStringLiteral("04"));
+    p.zipar = true;
+    ASSERT_EQ(t.executa(p, {QStringLiteral("BAS")}).desfecho, Desfecho::Sucesso);
+    const QString zip = t.geracao().arquivoZip();
+    ASSERT_FALSE(zip.isEmpty());
+    EXPECT_TRUE(zip.endsWith(t.geracao().valores().NomeLote + QStringLiteral(".zip")));
+    EXPECT_TRUE(t.geracao().valores().NomeLote.startsWith(u"057202604P000001"));
+    EXPECT_FALSE(QFile::exists(t.caminhoGerado(QStringLiteral("GE202604.BAS"))));
+    QProcess unzip;
+    unzip.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                            QStringLiteral("import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
+                                                           "print(z.namelist()); sys.stdout.write(z.read('GE202604.BAS').decode('cp1252'))"),
+                                            zip});
+    ASSERT_TRUE(unzip.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(unzip.readAllStandardOutput()),
+              u"['GE202604.BAS']\n\"101\",\"57\",202600,1,\"PREFEITURA MUNICIPAL DE TESTE\"\r\n");
+
+    // the same run again: the existing archive is kept when the user says no, and so are the files
+    t.observador.respostaConfirma = false;
+    ASSERT_EQ(t.executa(p, {QStringLiteral("BAS")}).desfecho, Desfecho::Sucesso);
+    EXPECT_EQ(t.observador.perguntas.size(), 1);
+    EXPECT_TRUE(t.observador.perguntas[0].startsWith(u"Substituir Arquivo Existente: "));
+    EXPECT_TRUE(QFile::exists(t.caminhoGerado(QStringLiteral("GE202604.BAS"))));
+}
+
+TEST_F(Geracoes, VerificacaoFatalParaDepoisDoArquivo)
+{
+    geradores.adiciona({QStringLiteral("101"), [](const ValoresExecucao&) { return QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"); },
+                        [](Arquivo& a, const fb::Linha&) {
+                            a.escreve(a.comuns());
+                            a.erroFatal(4, QStringLiteral("CÓDIGO DA UNIDADE GESTORA"), QString(), QStringLiteral("CAMPO VAZIO"),
+                                        QStringLiteral("O CÓDIGO DA UNIDADE GESTORA PRECISA SER PARAMETRIZADO"));
+                        }});
+    const ResultadoGeracao r = t.executa(t.pedido(QStringLiteral("05")), {QStringLiteral("BAS")});
+    EXPECT_EQ(r.desfecho, Desfecho::Cancelada);
+    EXPECT_EQ(t.geracao().status().size(), 1u); // 106 never ran
+    EXPECT_EQ(t.observador.textos(), QStringList{QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.")});
+    EXPECT_EQ(t.observador.mensagens[0].icone, Icone::Erro);
+    EXPECT_EQ(t.geracao().log().total(), 1);
+}
+
+TEST_F(Geracoes, CancelarDoUsuarioParaNoFimDoArquivoCorrente)
+{
+    struct Cancela : ObservadorTeste {
+        Geracao* g = nullptr;
+        void statusAlterado(int, const LinhaStatus&) override { g->cancela(); }
+    };
+    Cancela obs;
+    ValoresProcesso processo;
+    Geracao g(t.conexao(), geradores, processo, obs);
+    obs.g = &g;
+    g.selecao().mudaReferencia(QStringLiteral("05"));
+    EXPECT_EQ(g.executa(t.pedido(QStringLiteral("05"))).desfecho, Desfecho::Cancelada);
+    ASSERT_EQ(g.status().size(), 1u);
+    EXPECT_EQ(g.status()[0].imagem, ImagemStatus::Sucesso); // the file being written was finished
+}
+
+TEST_F(Geracoes, EntidadeQueNaoEhDoTipoEscolhidoRecusaARun)
+{
+    struct Caso {
+        const char* responsabilidade;
+        const char* entidade;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"PR", "2", "A Entidade Selecionada não é do Tipo \"PREFEITURA\" como especificado.\r\nCorrija antes de Continuar!"},
+        {"CA", "1", "A Entidade Selecionada não é do Tipo \"CÂMARA\" como especificado.\r\nCorrija antes de Continuar!"},
+        {"UG", "1", "A Entidade Selecionada não é do Tipo \"UNIDADES GESTORAS\" como especificado.\r\nCorrija antes de Continuar!"},
+        {"UG", "77", "A Entidade Selecionada não é do Tipo \"UNIDADES GESTORAS\" como especificado.\r\nCorrija antes de Continuar!"},
+    };
+    for (const Caso& c : casos) {
+        t.observador.mensagens.clear();
+        const ResultadoGeracao r = t.executa(t.pedido(QStringLiteral("02"), QString::fromLatin1(c.responsabilidade),
+                                                      QString::fromLatin1(c.entidade)));
+        EXPECT_EQ(r.desfecho, Desfecho::Recusada) << c.responsabilidade << c.entidade;
+        ASSERT_FALSE(t.observador.mensagens.empty());
+        EXPECT_EQ(t.observador.mensagens[0].texto, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(t.observador.mensagens[0].icone, Icone::Advertencia);
+        EXPECT_TRUE(t.geracao().status().empty());
+    }
+    // a managing unit of type 3 is accepted and is the run's only entity (101 is not a UG file)
+    EXPECT_EQ(t.executa(t.pedido(QStringLiteral("02"), QStringLiteral("UG"), QStringLiteral("3"))).desfecho,
+              Desfecho::NadaExportado);
+    EXPECT_EQ(t.geracao().valores().ListaEntidades, u"3");
+}
+
+TEST_F(Geracoes, OrcamentoDaCamaraNaoTemArquivoEPastaDeSaidaInexistenteRecusa)
+{
+    geradores.adiciona(semLinhas("200"));
+    EXPECT_EQ(t.executa(t.pedido(QStringLiteral("00"), QStringLiteral("CA"), QStringLiteral("2"))).desfecho,
+              Desfecho::NadaExportado);
+    EXPECT_EQ(t.observador.textos(), QStringList{QStringLiteral("Nenhum Arquivo para Ser Exportado....!")});
+    EXPECT_TRUE(t.geracao().status().empty());
+
+    t.observador.mensagens.clear();
+    PedidoGeracao p = t.pedido(QStringLiteral("02"));
+    p.caminho = t.saida() + QStringLiteral("nao/existe/");
+    EXPECT_EQ(t.executa(p).desfecho, Desfecho::Recusada);
+    ASSERT_EQ(t.observador.mensagens.size(), 1u);
+    EXPECT_TRUE(t.observador.mensagens[0].texto.startsWith(u"Operação Cancelada Diretório ("));
+}
+
+TEST_F(Geracoes, ConsolidacaoDoOrcamentoDeixaDeForaCamaraEConsorcio)
+{
+    PedidoGeracao p = t.pedido(QStringLiteral("00"));
+    p.consolidar = true;
+    t.executa(p);
+    EXPECT_EQ(t.geracao().valores().ListaEntidades, u"1,3");
+}
+
+TEST_F(Geracoes, ErroDoBancoEncerraARunComoFalha)
+{
+    geradores.adiciona({QStringLiteral("101"), [](const ValoresExecucao&) { return QStringLiteral("SELECT NADA FROM TABEMPRESA"); },
+                        [](Arquivo&, const fb::Linha&) {}});
+    const ResultadoGeracao r = t.executa(t.pedido(QStringLiteral("02")), {QStringLiteral("BAS")});
+    EXPECT_EQ(r.desfecho, Desfecho::Falhou);
+    ASSERT_TRUE(r.erroBanco);
+    EXPECT_TRUE(r.erroBanco->mensagem().contains(u"NADA"));
+}
