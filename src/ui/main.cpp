@@ -1,15 +1,14 @@
 // rered: the desktop program. The host system starts it with the user's name as the second
 // argument.
 
+#include "aplicacao.h"
 #include "app/conexao.h"
-#include "janelaprincipal.h"
-
-#include <QApplication>
-#include <QMessageBox>
+#include "mensageiro.h"
+#include "principal.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCM-CE [2012]"));
     QApplication::setApplicationVersion(QStringLiteral(RERED_VERSAO));
 
@@ -20,14 +19,14 @@ int main(int argc, char** argv)
     try {
         conexao.banco();
     } catch (const BancoNaoEncontrado&) {
-        QMessageBox::critical(nullptr, BancoNaoEncontrado::Titulo, BancoNaoEncontrado::Mensagem);
+        mensagem::erro(BancoNaoEncontrado::Mensagem, BancoNaoEncontrado::Titulo);
         return 2;
     } catch (const fb::Erro& e) {
-        QMessageBox::critical(nullptr, BancoNaoEncontrado::Titulo, e.mensagem());
+        mensagem::erro(e.mensagem(), BancoNaoEncontrado::Titulo);
         return 2;
     }
 
-    JanelaPrincipal janela(conexao, usuario);
+    TFrmPrincipalRERED janela(conexao, usuario);
     janela.showMaximized();
     return app.exec();
 }

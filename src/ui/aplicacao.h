@@ -1,0 +1,31 @@
+#pragma once
+// The desktop application object and the one place where errors that no screen handled end up.
+
+#include <QApplication>
+#include <exception>
+#include <stdexcept>
+
+// Shows an error that reached the shell. The database-error translation takes over here.
+void mostraErro(const std::exception& e);
+
+// Runs `acao`; an exception ends the action and is shown by mostraErro. False when one did.
+template <class Acao>
+bool executaProtegido(Acao&& acao)
+{
+    try {
+        acao();
+        return true;
+    } catch (const std::exception& e) {
+        mostraErro(e);
+    } catch (...) {
+        mostraErro(std::runtime_error("Erro desconhecido."));
+    }
+    return false;
+}
+
+// Catches what escapes an event handler, so that a failing screen never takes the program down.
+class Aplicacao : public QApplication {
+public:
+    Aplicacao(int& argc, char** argv);
+    bool notify(QObject* destino, QEvent* evento) override;
+};

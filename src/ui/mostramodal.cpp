@@ -1,0 +1,60 @@
+#include "mostramodal.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <array>
+
+namespace {
+std::array<bool, FundoModal::Niveis> emUso{};
+
+QRect areaDeTrabalho()
+{
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    if (!tela)
+        return {};
+    const QRect area = tela->availableGeometry();
+    return area.isEmpty() ? tela->geometry() : area;
+}
+} // namespace
+
+QColor FundoModal::cor()
+{
+    return QColor(83, 83, 83);
+}
+
+FundoModal::FundoModal(int nivel) : QDialog(nullptr, Qt::FramelessWindowHint), nivel_(nivel)
+{
+    setObjectName(QStringLiteral("FundoModal%1").arg(nivel));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, cor());
+    setPalette(p);
+    setAutoFillBackground(true);
+    setWindowOpacity(Opacidade / 255.0);
+    setGeometry(areaDeTrabalho());
+}
+
+int MostraModal(QDialog* janela)
+{
+    int nivel = 0;
+    while (nivel < FundoModal::Niveis && emUso[size_t(nivel)])
+        ++nivel;
+    if (nivel == FundoModal::Niveis)
+        return 0;
+    emUso[size_t(nivel)] = true;
+
+    FundoModal fundo(nivel);
+    QPointer<QDialog> alvo(janela);
+    // the deeper levels are quicker so that a stack of dialogs does not lag
+    const int espera = nivel < 3 ? 100 : 50;
+    QTimer::singleShot(espera, &fundo, [&fundo, alvo] {
+        const int resultado = alvo ? alvo->exec() : 0;
+        if (alvo)
+            fundo.setProperty("tag", alvo->property("tag"));
+        fundo.done(resultado);
+    });
+    const int resultado = fundo.exec();
+    emUso[size_t(nivel)] = false;
+    return resultado;
+}

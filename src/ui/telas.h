@@ -1,0 +1,34 @@
+#pragma once
+// The screens the shell can open, by class name. A screen joins the program by one line in
+// CatalogoTelas::padrao(); a name without a factory answers that the screen is not in this version.
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+class Conexao;
+class Navegador;
+class QWidget;
+
+// What a screen gets when it is created.
+struct ContextoTela {
+    Conexao& conexao;
+    Navegador& navegador; // for screens that open others
+    QWidget* pai;
+};
+
+// Creates the screen's window: a QDialog for a modal screen, any widget for a child window.
+using FabricaTela = std::function<QWidget*(const ContextoTela&)>;
+
+class CatalogoTelas {
+public:
+    // Every screen this version has.
+    static CatalogoTelas padrao();
+
+    void registra(const QString& classe, FabricaTela fabrica) { fabricas_.insert(classe, std::move(fabrica)); }
+    // Empty when the screen does not exist yet.
+    FabricaTela fabrica(const QString& classe) const { return fabricas_.value(classe); }
+
+private:
+    QHash<QString, FabricaTela> fabricas_;
+};
