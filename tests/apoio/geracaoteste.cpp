@@ -43,7 +43,8 @@ PedidoGeracao GeracaoTeste::pedido(const QString& referencia, const QString& res
     return p;
 }
 
-ResultadoGeracao GeracaoTeste::executa(const PedidoGeracao& p, const QStringList& grupos)
+ResultadoGeracao GeracaoTeste::executa(const PedidoGeracao& p, const QStringList& grupos,
+                                       const QStringList& desmarcados)
 {
     SelecaoArquivos& s = geracao_->selecao();
     if (p.referencia >= 0)
@@ -51,6 +52,10 @@ ResultadoGeracao GeracaoTeste::executa(const PedidoGeracao& p, const QStringList
     if (!grupos.isEmpty()) {
         for (const QString& g : catalogo::grupos())
             s.marcaGrupo(g, grupos.contains(g));
+    }
+    for (const QString& codigo : desmarcados) {
+        if (const LinhaCatalogo* l = catalogo::procura(codigo))
+            s.marcaEntrada(l->entradaChecklist(), false);
     }
     return geracao_->executa(p);
 }

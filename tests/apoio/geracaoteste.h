@@ -46,10 +46,13 @@ public:
     ObservadorTeste observador;
     ValoresProcesso processo;
 
-    // A monthly (or "00") run with the usual parameters; `grupos` empty keeps the reference's.
+    // A monthly (or "00") run with the usual parameters.
     PedidoGeracao pedido(const QString& referencia, const QString& responsabilidade = QStringLiteral("PR"),
                          const QString& entidade = QStringLiteral("1")) const;
-    ResultadoGeracao executa(const PedidoGeracao& p, const QStringList& grupos = {});
+    // Runs with the reference's groups, or only `grupos` when given, leaving out the files whose
+    // codes are in `desmarcados` ("101").
+    ResultadoGeracao executa(const PedidoGeracao& p, const QStringList& grupos = {},
+                             const QStringList& desmarcados = {});
 
     Geracao& geracao() { return *geracao_; }
     Conexao& conexao() { return *conexao_; }
