@@ -228,7 +228,7 @@ private:
     {
         p->referencia = lembrados.referencia;
         p->responsabilidade = lembrados.responsavelEnvio;
-        p->tipoEnvio = lembrados.tipoEnvio;
+        p->tipoEnvio = 0; // "X - Padrão" unless asked
         p->caminho = lembrados.caminho;
         p->municipio = lembrados.unidade;
         p->empresa = lembrados.empresa;

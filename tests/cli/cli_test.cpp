@@ -1,0 +1,89 @@
+// rered-cli as a user runs it: exit statuses and messages.
+
+#include "apoio/instalacaoteste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct Saida {
+    int status;
+    QString out, err;
+};
+
+Saida roda(const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(QStringLiteral(RERED_CLI), argumentos);
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+} // namespace
+
+TEST(RereCli, BancoAusenteTerminaComAMensagemEStatus2)
+{
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(QStringLiteral("Torv.ini")));
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[TORV]\r\nano=2026\r\nCaminho_Base_Dados=" + dir.path().toUtf8() + "/\r\n");
+    ini.close();
+    for (const QString& comando : {QStringLiteral("info"), QStringLiteral("gerar")}) {
+        const Saida s = roda({comando, QStringLiteral("--pasta"), dir.path()});
+        EXPECT_EQ(s.status, 2) << comando.toStdString();
+        EXPECT_TRUE(s.err.contains(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")) << s.err.toStdString();
+    }
+}
+
+TEST(RereCli, GerarRecusaParametrosComAMensagemDoSistema)
+{
+    InstalacaoTeste inst;
+    inst.executa(QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2026', 'PREFEITURA');"));
+    const QString saida = inst.pasta() + QStringLiteral("saida");
+    QDir().mkpath(saida);
+    Saida s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+                    QStringLiteral("02"), QStringLiteral("--responsabilidade"), QStringLiteral("PR"),
+                    QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), saida});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.err.contains(u"É Necessário escolher um Código de Municipio!")) << s.err.toStdString();
+
+    s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+              QStringLiteral("13")});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.err.contains(u"--referencia")) << s.err.toStdString();
+
+    // the prefeitura does not exist in TABEMPRESA: refused, nothing generated
+    s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+              QStringLiteral("02"), QStringLiteral("--responsabilidade"), QStringLiteral("PR"), QStringLiteral("--municipio"),
+              QStringLiteral("57"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), saida});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.err.contains(u"A Entidade Selecionada não é do Tipo \"PREFEITURA\" como especificado.")) << s.err.toStdString();
+}
+
+TEST(RereCli, GerarSemDadosTerminaBemELembraOsParametros)
+{
+    InstalacaoTeste inst;
+    inst.executa(QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2026', 'PREFEITURA');"
+                                "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1);"));
+    const QString saida = inst.pasta() + QStringLiteral("saida");
+    QDir().mkpath(saida);
+    const QString json = inst.pasta() + QStringLiteral("resumo.json");
+    Saida s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+                    QStringLiteral("00"), QStringLiteral("--responsabilidade"), QStringLiteral("CA"), QStringLiteral("--municipio"),
+                    QStringLiteral("57"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), saida,
+                    QStringLiteral("--resumo-json"), json});
+    // the câmara sends no budget file: refused at the entity check since entity 1 is no câmara
+    EXPECT_EQ(s.status, 2);
+
+    // no group ticked: nothing to export whatever generators exist
+    s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--responsabilidade"),
+              QStringLiteral("PR"), QStringLiteral("--grupos"), QStringLiteral("CTR"), QStringLiteral("--resumo-json"), json});
+    // the other parameters come from the last run, as the screen remembers them
+    EXPECT_EQ(s.status, 0) << s.err.toStdString();
+    EXPECT_TRUE(QFile::exists(json));
+    QFile f(json);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(f.readAll().contains("\"desfecho\": \"nada_exportado\""));
+}
