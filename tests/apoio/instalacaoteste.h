@@ -21,6 +21,9 @@ public:
     // Runs a script: an absolute path or a path relative to the tests folder.
     void executaArquivo(const QString& caminho);
     void executa(const QString& script) { administrador().executaScript(script); }
+    // The embedded engine lets one process at a time open the database: close the owner's
+    // connection before another process (rered-cli) uses it.
+    void fechaAdministrador() { admin_.desconecta(); }
 
 private:
     QTemporaryDir dir_;

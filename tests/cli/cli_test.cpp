@@ -41,6 +41,7 @@ TEST(RereCli, GerarRecusaParametrosComAMensagemDoSistema)
 {
     InstalacaoTeste inst;
     inst.executa(QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2026', 'PREFEITURA');"));
+    inst.fechaAdministrador();
     const QString saida = inst.pasta() + QStringLiteral("saida");
     QDir().mkpath(saida);
     Saida s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
@@ -67,6 +68,7 @@ TEST(RereCli, GerarSemDadosTerminaBemELembraOsParametros)
     InstalacaoTeste inst;
     inst.executa(QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2026', 'PREFEITURA');"
                                 "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1);"));
+    inst.fechaAdministrador();
     const QString saida = inst.pasta() + QStringLiteral("saida");
     QDir().mkpath(saida);
     const QString json = inst.pasta() + QStringLiteral("resumo.json");
