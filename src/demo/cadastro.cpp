@@ -36,7 +36,7 @@ const std::vector<OrgaoDemo>& orgaos()
          {{"01", "FUNDO MUNICIPAL DE SAÚDE", 3, true}, {"02", "HOSPITAL MUNICIPAL SÃO VICENTE", 3, false}}},
         {"01", "06", "SECRETARIA DO TRABALHO E ASSISTÊNCIA SOCIAL",
          {{"01", "SECRETARIA DO TRABALHO E ASSISTÊNCIA SOCIAL", 1, false},
-          {"02", "FUNDO MUNICIPAL DE ASSISTÊNCIA SOCIAL", 5, true}}},
+          {"02", "FMAS", 5, true}}}, // registered by its acronym, too short for the court
         {"01", "07", "SECRETARIA DE INFRAESTRUTURA E OBRAS",
          {{"01", "SECRETARIA DE INFRAESTRUTURA E OBRAS", 1, false},
           {"02", "DEPARTAMENTO DE LIMPEZA URBANA", 1, false}}},
@@ -61,10 +61,17 @@ struct EntidadeDemo {
     const char* endereco;
     const char* bairro;
     const char* cep;
+    bool semCnpj = false;
 };
 
-// The fund for social assistance carries two of the demo's deliberate problems: a name shorter
-// than the court accepts and no postal code.
+// An empty text is a column the host left empty (null).
+fb::Valor ouNulo(const char* texto)
+{
+    return texto[0] ? fb::Valor(QString::fromUtf8(texto)) : fb::Valor();
+}
+
+// The fund for social assistance carries some of the demo's deliberate problems: it was registered
+// by its acronym alone, shorter than the court accepts, without CNPJ, address or postal code.
 const std::vector<EntidadeDemo>& entidadesDemo()
 {
     static const std::vector<EntidadeDemo> lista = {
@@ -72,7 +79,7 @@ const std::vector<EntidadeDemo>& entidadesDemo()
         {2, "CÂMARA MUNICIPAL DE %1", 2, 2, "D", "02", "Praça da Matriz, 45", "Centro", "63540-000"},
         {3, "FUNDO MUNICIPAL DE SAÚDE", 3, 4, "D", "01", "Avenida Dom Aureliano Matos, 310", "São José", "63540-000"},
         {4, "FUNDO MUNICIPAL DE MANUTENÇÃO DA EDUCAÇÃO BÁSICA", 3, 4, "D", "01", "Rua Padre Cícero, 88", "Centro", "63540-000"},
-        {5, "FMAS", 3, 4, "D", "01", "Rua Sete de Setembro, 12", "Alto Alegre", ""},
+        {5, "FMAS", 3, 4, "D", "01", "", "", "", true},
         {6, "INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES MUNICIPAIS", 4, 7, "I", "01", "Rua Barão do Rio Branco, 501", "Centro", "63540-000"},
         {7, "CONSÓRCIO PÚBLICO DE SAÚDE DA MICRORREGIÃO", 99, 90, "I", "01", "Rodovia CE-138, km 4", "Zona Rural", "63540-000"},
     };
@@ -113,9 +120,9 @@ void populaCadastro(Municipio& m)
         m.insere(QStringLiteral("TABEMPRESA"),
                  {"EMPRESA", "NOME", "TIPO", "TIPO_TCE", "CODMUNTCE", "CGC", "ENDERECO", "BAIRRO", "CEP",
                   "FONE", "FAX", "EMAIL_EMPRESA", "ADM", "PODER", "CODIGO_ORG"},
-                 {e.empresa, nome, e.tipo, e.tipoTce, 57, documentos::formataCnpj(cnpj),
-                  QString::fromUtf8(e.endereco), QString::fromUtf8(e.bairro),
-                  e.cep[0] ? fb::Valor(QString::fromLatin1(e.cep)) : fb::Valor(),
+                 {e.empresa, nome, e.tipo, e.tipoTce, 57,
+                  e.semCnpj ? fb::Valor() : fb::Valor(documentos::formataCnpj(cnpj)), ouNulo(e.endereco),
+                  ouNulo(e.bairro), ouNulo(e.cep),
                   QStringLiteral("(88)3521-%1").arg(1100 + e.empresa * 11), fb::Valor(),
                   QStringLiteral("contato%1@saobento.ce.gov.br").arg(e.empresa), QString::fromLatin1(e.adm),
                   QString::fromLatin1(e.poder), e.empresa});

@@ -40,13 +40,23 @@ struct Conta {
     const char* recurso;
 };
 
-const QList<Conta> ContasPorEntidade = {
-    {"PR", "111111901", "MOVIMENTO - RECURSOS PRÓPRIOS"},
-    {"ED", "312110101", "FUNDEB - CONTA VINCULADA"},
-    {"SA", "312110102", "SAÚDE - BLOCO DE CUSTEIO"},
-    {"AA", "312110103", "ASSISTÊNCIA SOCIAL - PISO BÁSICO"},
-    {"CE", "312110104", "CONVÊNIO ESTADUAL - PAVIMENTAÇÃO"},
-};
+const Conta Movimento = {"PR", "111111901", "MOVIMENTO - RECURSOS PRÓPRIOS"};
+
+// The tied accounts (3121...) each entity keeps for the resources it receives.
+QList<Conta> contasVinculadas(int empresa)
+{
+    switch (empresa) {
+    case 1:
+        return {{"CE", "312110104", "CONVÊNIO ESTADUAL - PAVIMENTAÇÃO"},
+                {"ED", "312110101", "EDUCAÇÃO - MANUTENÇÃO DO ENSINO"}};
+    case 3: return {{"SA", "312110102", "SAÚDE - BLOCO DE CUSTEIO"}};
+    case 4: return {{"FU", "312110106", "FUNDEB - CONTA VINCULADA"}};
+    case 5: return {{"AA", "312110103", "ASSISTÊNCIA SOCIAL - PISO BÁSICO"}};
+    case 6: return {{"PR", "312110107", "RPPS - CONTA DE INVESTIMENTOS"}};
+    case 7: return {{"SA", "312110108", "SAÚDE - RATEIO DO CONSÓRCIO"}};
+    default: return {}; // the câmara
+    }
+}
 
 } // namespace
 
@@ -150,16 +160,33 @@ void populaContas(Municipio& m)
         if (e.empresa == 1)
             abre(1, *gestora, {"000", "0000"}, {"PR", "111110100", "CAIXA"}, inicio,
                  Decimal::deEscalado(m.sorte.entre(10000, 500000), 2));
-        abre(e.empresa, *gestora, Bancos[0], ContasPorEntidade[0], inicio,
+        abre(e.empresa, *gestora, Bancos[0], Movimento, inicio,
              Decimal::deEscalado(m.sorte.entre(5000000, 90000000), 2));
-        const int vinculadas = e.empresa == 1 ? 2 : (e.tipo == 2 ? 0 : 1);
-        for (int i = 0; i < vinculadas * m.escala; ++i) {
-            const Conta& k = ContasPorEntidade[1 + int(m.sorte.entre(0, ContasPorEntidade.size() - 2))];
+        const QList<Conta> vinculadas = contasVinculadas(e.empresa);
+        for (int i = 0; i < vinculadas.size() * m.escala; ++i) {
+            const Conta& k = vinculadas[i % vinculadas.size()];
             const bool noAno = m.sorte.chance(30);
             abre(e.empresa, *gestora, m.sorte.escolhe(Bancos), k, noAno ? m.dataNoAno() : inicio,
                  Decimal::deEscalado(m.sorte.entre(100000, 30000000), 2));
         }
     }
+
+    // An agreement account opened in March and not yet tied to its organ and budget unit: a
+    // deliberate problem for CB.BAS in January and March.
+    const ContaBancaria convenio{conta++,
+                                 1,
+                                 QStringLiteral("001"),
+                                 QStringLiteral("0651-2"),
+                                 QStringLiteral("41873-5"),
+                                 QStringLiteral("312110105")};
+    m.insere(QStringLiteral("DESCON"),
+             {"CONTA", "EMPRESA", "BANCO", "AGENCIA", "CONTAC", "DTLAN", "SALDOINICIAL", "TIPO", "BALCO", "RECUR",
+              "VINGRUPO", "VINCODIGO"},
+             {convenio.conta, convenio.empresa, convenio.banco, convenio.agencia, convenio.contac, m.data(3, 16),
+              Decimal::deInteiro(150000), QStringLiteral("CE"), convenio.balco,
+              QStringLiteral("CONVÊNIO ESTADUAL - CONSTRUÇÃO DE CISTERNAS"), QStringLiteral("2"),
+              QStringLiteral("1001")});
+    m.contas.push_back(convenio);
 }
 
 } // namespace demo

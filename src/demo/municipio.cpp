@@ -65,6 +65,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaOrcamento(m);
     demo::populaContas(m);
     demo::populaGestores(m);
+    demo::populaMovimentos(m);
     t.confirma();
 
     resumo.cliente = m.cliente;

@@ -101,6 +101,7 @@ void populaCadastro(Municipio& m);  // client, powers, organs, units, entities, 
 void populaOrcamento(Municipio& m); // classifications, allocations, budget, revenue estimates
 void populaContas(Municipio& m);    // sources, links, extra-budget and bank accounts
 void populaGestores(Municipio& m);  // managers, authorisers and the senders of the files
+void populaMovimentos(Municipio& m); // a year of budget execution, revenue and accounting
 
 } // namespace demo
 

@@ -100,6 +100,11 @@ public:
     {
         return g_.AbreConsulta(sql, parametros);
     }
+    void registraSql(const QString& texto) override { g_.obs_.sql(texto); }
+    fb::Resultado consultaSemRegistro(const QString& sql, const fb::Parametros& parametros) override
+    {
+        return g_.conexao_.banco().consulta(sql, parametros);
+    }
     void aguarde(const QString& texto, int posicao, int maximo) override { g_.obs_.aguarde(texto, posicao, maximo); }
 
 protected:

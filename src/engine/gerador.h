@@ -81,6 +81,10 @@ public:
 
     // Another query of the generator, logged like the main one.
     virtual fb::Resultado consulta(const QString& sql, const fb::Parametros& parametros = {}) = 0;
+    // A builder that logs only its main query: text for the SQL log as it stands, and queries
+    // kept out of it.
+    virtual void registraSql(const QString& texto) = 0;
+    virtual fb::Resultado consultaSemRegistro(const QString& sql, const fb::Parametros& parametros = {}) = 0;
     Gestor CarregaGestor(const QString& codlo);
 
     // The wait window of long work inside a generator.

@@ -4,6 +4,8 @@ const Geradores& todosOsGeradores()
 {
     static const Geradores todos = [] {
         Geradores g;
+        geradores::bas(g); geradores::orc(g);
+        geradores::bal(g);
         return g;
     }();
     return todos;

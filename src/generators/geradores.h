@@ -7,4 +7,6 @@ const Geradores& todosOsGeradores();
 
 // One registration function per file family.
 namespace geradores {
+void bas(Geradores& g); void orc(Geradores& g);
+void bal(Geradores& g);
 } // namespace geradores

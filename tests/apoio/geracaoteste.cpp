@@ -84,3 +84,27 @@ QStringList GeracaoTeste::linhas(const QString& nome) const
         texto.chop(2);
     return texto.isEmpty() ? QStringList() : texto.split(QStringLiteral("\r\n"));
 }
+
+std::vector<QStringList> GeracaoTeste::errosDe(const QString& tipo)
+{
+    std::vector<QStringList> r;
+    for (const RegistroErro& e : geracao_->log().linhas()) {
+        if (e.TIPO == tipo)
+            r.push_back({QString::number(e.SEQ), e.ID, e.ERRO, e.SOLUCAO, e.CORRIGIR, e.LINHA});
+    }
+    return r;
+}
+
+const LinhaStatus* GeracaoTeste::statusDe(const QString& arquivo)
+{
+    for (const LinhaStatus& l : geracao_->status()) {
+        if (l.arquivo == arquivo)
+            return &l;
+    }
+    return nullptr;
+}
+
+QString campoEmBranco(int n)
+{
+    return u'"' + QString(n, u' ') + u'"';
+}

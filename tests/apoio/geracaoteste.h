@@ -36,6 +36,9 @@ struct ObservadorTeste : Observador {
     QStringList textos() const;
 };
 
+// A text field of `n` blanks between double quotes, as an empty text is written.
+QString campoEmBranco(int n);
+
 // A test installation (with a CADCLI row and the given fixture) and a run over it.
 class GeracaoTeste {
 public:
@@ -62,6 +65,11 @@ public:
     QByteArray arquivo(const QString& nome) const;
     // The file's lines, decoded from Windows-1252, without their CR LF.
     QStringList linhas(const QString& nome) const;
+    // The log rows of one file ("101 - GESTORES") in order, each as SEQ, ID, ERRO, SOLUCAO,
+    // CORRIGIR and LINHA.
+    std::vector<QStringList> errosDe(const QString& tipo);
+    // The status row of a generated file, or nullptr.
+    const LinhaStatus* statusDe(const QString& arquivo);
 
 private:
     std::unique_ptr<Conexao> conexao_;

@@ -1,0 +1,141 @@
+// The expense trial balance on a scaled demo installation: the grouped build against the one with
+// twenty queries per row (same table expected), and a whole .BAL generation.
+//
+//   rered_bench_balancete [escala (25)] [mês (06)]
+//
+// Build it in Release: the per-row build spends its time in the database, the grouped one partly
+// in the program.
+
+#include "app/conexao.h"
+#include "demo/municipio.h"
+#include "engine/catalogo.h"
+#include "engine/geracao.h"
+#include "generators/balancete.h"
+#include "generators/geradores.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Construtor = std::function<fb::Resultado(Arquivo&, const QString&, const QString&, const QString&)>;
+
+// Times each file of a run from its creation to its close.
+struct Cronometro : Observador {
+    void statusAlterado(int indice, const LinhaStatus& linha) override
+    {
+        if (linha.imagem == ImagemStatus::Preenchendo) {
+            relogio.start();
+            return;
+        }
+        std::printf("  %s %6s linhas %8.3f s\n", qPrintable(linha.arquivo), qPrintable(linha.linhas),
+                    relogio.nsecsElapsed() / 1e9);
+        (void)indice;
+    }
+    QElapsedTimer relogio;
+};
+
+struct Bancada {
+    explicit Bancada(const QString& pasta) : conexao(ConfiguracaoHost(Ambiente::comPasta(pasta))), pasta(pasta) {}
+
+    // A consolidated run of the prefeitura for the month with the .BAL group only.
+    ResultadoGeracao executa(const Geradores& geradores, const QString& mes, Observador&& observador = Observador())
+    {
+        ValoresProcesso processo;
+        Geracao g(conexao, geradores, processo, observador);
+        g.selecao().mudaReferencia(mes);
+        for (const QString& grupo : catalogo::grupos())
+            g.selecao().marcaGrupo(grupo, grupo == u"BAL");
+        PedidoGeracao p;
+        p.referencia = mes.toInt();
+        p.responsabilidade = 0;
+        p.tipoEnvio = 0;
+        p.consolidar = true;
+        p.municipio = QStringLiteral("57");
+        p.empresa = QStringLiteral("1");
+        p.caminho = pasta + QStringLiteral("/saida/");
+        QDir().mkpath(p.caminho);
+        return g.executa(p);
+    }
+
+    // The table of one builder, built inside a run as 302 builds it, and its time in seconds.
+    std::pair<fb::Resultado, double> quadro(const Construtor& constroi, const QString& mes)
+    {
+        fb::Resultado quadro;
+        double segundos = 0;
+        Geradores geradores;
+        geradores.adiciona({.codigo = QStringLiteral("302"),
+                            .registro = [](Arquivo&, const fb::Linha&) {},
+                            .dados = [&](Arquivo& a) {
+                                QElapsedTimer relogio;
+                                relogio.start();
+                                quadro = constroi(a, a.x.ListaEntidades, a.x.DataInicial, a.x.DataFinal);
+                                segundos = relogio.nsecsElapsed() / 1e9;
+                                return quadro;
+                            }});
+        executa(geradores, mes);
+        return {quadro, segundos};
+    }
+
+    Conexao conexao;
+    QString pasta;
+};
+
+bool iguais(const fb::Resultado& a, const fb::Resultado& b)
+{
+    if (a.colunas() != b.colunas() || a.tamanho() != b.tamanho())
+        return false;
+    for (size_t i = 0; i < a.tamanho(); ++i) {
+        if (a.linha(i) != b.linha(i))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int escala = args.size() > 1 ? args[1].toInt() : 25;
+    const QString mes = args.size() > 2 ? args[2] : QStringLiteral("06");
+
+    QTemporaryDir dir;
+    QElapsedTimer relogio;
+    relogio.start();
+    const ResumoDemo demo = criaDemo({dir.path(), QStringLiteral("2026"), escala, 1, false});
+    std::printf("demo escala %d: %d dotações, %d receitas (%.1f s para criar)\n", escala, demo.dotacoes, demo.receitas,
+                relogio.nsecsElapsed() / 1e9);
+
+    Bancada bancada(dir.path());
+    const auto [porLinha, tempoPorLinha] = bancada.quadro(TBalanceteDespesa::GeraQuadroPorLinha, mes);
+    // the grouped build is short: the median of three
+    std::vector<std::pair<fb::Resultado, double>> rodadas;
+    for (int i = 0; i < 3; ++i)
+        rodadas.push_back(bancada.quadro(TBalanceteDespesa::GeraQuadro, mes));
+    std::sort(rodadas.begin(), rodadas.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto& [agrupado, tempoAgrupado] = rodadas[1];
+    const bool mesmoQuadro = iguais(porLinha, agrupado);
+    std::printf("balancete da despesa, mês %s: %zu linhas\n", qPrintable(mes), agrupado.tamanho());
+    std::printf("  uma consulta por linha e coluna: %8.3f s (%zu consultas)\n", tempoPorLinha,
+                1 + 20 * porLinha.tamanho());
+    std::printf("  consultas agrupadas:             %8.3f s (5 consultas; mediana de 3)\n", tempoAgrupado);
+    std::printf("  %.0f vezes mais rápido; quadros %s\n", tempoPorLinha / tempoAgrupado,
+                mesmoQuadro ? "idênticos" : "DIFERENTES");
+
+    Geradores bal;
+    geradores::bal(bal);
+    relogio.restart();
+    std::printf("geração completa do .BAL (301 a 308):\n");
+    const ResultadoGeracao r = bancada.executa(bal, mes, Cronometro());
+    std::printf("  total %.3f s, %s\n", relogio.nsecsElapsed() / 1e9,
+                r.desfecho == Desfecho::Sucesso || r.desfecho == Desfecho::ComErros ? "concluído" : "falhou");
+    return mesmoQuadro && (r.desfecho == Desfecho::Sucesso || r.desfecho == Desfecho::ComErros) ? 0 : 1;
+}

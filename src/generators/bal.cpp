@@ -1,0 +1,366 @@
+// Trial balance files (.BAL): budget revenue and expenses, extra-budget receipts and payments, and
+// the accounting balances of the court's chart.
+
+#include "balancete.h"
+#include "engine/formatadores.h"
+#include "geradores.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// Codigo n, Texto n.
+QString codigo(int n, const fb::Valor& v)
+{
+    return TCE_Texto(TCE_Codigo(n, v), n);
+}
+
+// Zeros 15, Texto 15.
+QString conta(const fb::Valor& v)
+{
+    return TCE_Texto(TCE_ZerosDireita(15, v), 15);
+}
+
+QString valor(const fb::Valor& v)
+{
+    return TCE_Valor(2, v);
+}
+
+const QString Zero = QStringLiteral("0.00");
+
+// A balance as its nature letter and a non-negative amount: above zero it takes `positiva`, zero
+// or less (a null included) the other letter and the amount with its sign turned.
+QStringList saldo(const fb::Valor& v, const QString& positiva, const QString& outra)
+{
+    const Decimal s = v.decimal();
+    const bool acima = s > Decimal();
+    return {TCE_Texto(TCE_ZerosDireita(1, acima ? positiva : outra), 1), TCE_Valor(2, acima ? s : -s)};
+}
+
+// 305 and 306 keep debit-natured balances; 307 and 308 credits minus debits.
+QStringList saldoDevedor(const fb::Valor& v)
+{
+    return saldo(v, QStringLiteral("D"), QStringLiteral("C"));
+}
+
+QStringList saldoCredor(const fb::Valor& v)
+{
+    return saldo(v, QStringLiteral("C"), QStringLiteral("D"));
+}
+
+// The cover-letter row of files whose total is TotalArquivo1.
+void oficioTotal1(Arquivo& a)
+{
+    a.oficio(1, QString(), a.TotalArquivo1);
+}
+
+// ---- 301 BR.BAL ------------------------------------------------------------------------------
+
+// The revenue and extra-budget queries (301, 303, 304) do not join the units by court number: the
+// join gives no column, and every unit carrying the entity's number would repeat the amounts.
+QString consulta301(const ValoresExecucao& x)
+{
+    // Both selects share their source and their grouping; the second repeats an account whose
+    // month is negative, with its estimate only.
+    const QString de = QStringLiteral(" FROM RECEITA_NIVEL(") + x.DataInicial + QStringLiteral(", ") + x.DataFinal
+                       + QStringLiteral(") A "
+                                        "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
+                                        "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
+                                        "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+                                        "WHERE R.EXTRA = 'N' AND E.EMPRESA IN (")
+                       + x.ListaEntidades + QStringLiteral(") ");
+    const QString colunas = QStringLiteral("SELECT A.FICHA, COALESCE(A.N6, A.N5, A.N4, A.N3, A.N2) AS CODRE, "
+                                           "R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, R.FONGRUPO AS GrupoFonte, "
+                                           "R.FONCODIGO AS EspecFonte, SUM(A.ORCADA_INICIAL) AS ORCADA_INICIAL, ");
+    return colunas + QStringLiteral("SUM(A.MES) AS MES, SUM(A.ATUAL) AS ATUAL, 0 AS MES_ANULA, 0 AS ATUAL_ANULA") + de
+           + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6 UNION ALL ") + colunas
+           + QStringLiteral("0 AS MES, 0 AS ATUAL, SUM(A.MES) AS MES_ANULA, SUM(A.ATUAL) AS ATUAL_ANULA") + de
+           + QStringLiteral("AND A.MES < 0 GROUP BY 1, 2, 3, 4, 5, 6 HAVING SUM(A.ORCADA_INICIAL) > 0");
+}
+
+void registro301(Arquivo& a, const fb::Linha& r)
+{
+    // Checked before the record is written: the log rows carry the previous line.
+    if (EstaEmBranco(r[u"ORGAO"].texto()) || EstaEmBranco(r[u"UNIDADE"].texto()))
+        a.erro(4, QStringLiteral("CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA"),
+               QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA P/ RECEITAS "),
+               QStringLiteral("CAMPO VAZIO"),
+               QStringLiteral("O CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO PARA AS RECEITAS"));
+    if (EstaEmBranco(r[u"ESPECFONTE"].texto()))
+        a.erro(8, QStringLiteral("ESPECIFICAÇÃO DA FONTE"), QStringLiteral("INFORME NO MENU RELACIONAMENTOS > FONTE DE RECURSO "),
+               QStringLiteral("CAMPO VAZIO"), QStringLiteral("O CÓDIGO DA FONTE DE RECURSO PRECISA SER PARAMETRIZADO"));
+
+    a.escreve(a.comuns() << codigo(2, r[u"ORGAO"]) << codigo(2, r[u"UNIDADE"])
+                         << TCE_Texto(SoNumeros(r[u"CODRE"]) + QStringLiteral("00"), 12) << codigo(1, r[u"GRUPOFONTE"])
+                         << codigo(2, r[u"ESPECFONTE"]) << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1)
+                         << valor(r[u"ORCADA_INICIAL"]) << Zero << Zero << valor(r[u"MES"]) << valor(r[u"ATUAL"]));
+    a.x.ReceitaMesBR += r[u"MES"].decimal();
+    a.TotalArquivo1 += r[u"ATUAL"].decimal();
+}
+
+// ---- 302 BD.BAL ------------------------------------------------------------------------------
+
+// The month totals of the cover letter, in the order of its rows 2 to 6.
+struct TotaisDespesa {
+    static constexpr std::array<const char16_t*, 5> Campos = {u"VLREMPENHO_MES", u"VLRLIQ_MES", u"VLRPAGO_MES",
+                                                              u"VLRSUPLEMENTADO_MES", u"VLRANULACAODOTAC_MES"};
+    static constexpr std::array<const char16_t*, 5> Rotulos = {u"Empenhado", u"Liquidado", u"Pago", u"Suplementado",
+                                                               u"Dot. anulação"};
+    std::array<Decimal, 5> valores;
+};
+
+Gerador gerador302()
+{
+    auto totais = std::make_shared<TotaisDespesa>();
+    return {
+        .codigo = QStringLiteral("302"),
+        .registro =
+            [totais](Arquivo& a, const fb::Linha& r) {
+                QStringList campos = a.comuns();
+                campos << codigo(2, r[u"ORGAO"]) << codigo(2, r[u"UNIDADE"]) << codigo(2, r[u"FUNCAO"])
+                       << codigo(3, r[u"SUBFUNCAO"]) << codigo(4, r[u"PROGRAMA"]) << TCE_Texto(r[u"PROJTIP"], 1)
+                       << codigo(3, r[u"PROJATIV"]) << codigo(4, r[u"ACAO"]) << TCE_Texto(SoNumeros(r[u"CATEC"]), 8)
+                       << codigo(1, r[u"GrupoFonte"]) << codigo(2, r[u"EspecFonte"]) << SoNumeros(r[u"REFERENCIA"])
+                       << TCE_Texto(a.x.TipoResponsavel, 1);
+                // VLRORCAMENTO to VLRESTORNOPAG, in the table's order
+                for (int i = TBalanceteDespesa::campos().indexOf(QStringLiteral("VLRORCAMENTO"));
+                     i < TBalanceteDespesa::campos().size(); ++i)
+                    campos << valor(r[i]);
+                a.escreve(campos << Zero << Zero << Zero << Zero);
+                for (size_t i = 0; i < totais->valores.size(); ++i)
+                    totais->valores[i] += r[TotaisDespesa::Campos[i]].decimal();
+            },
+        .oficio =
+            [totais](Arquivo& a) {
+                for (size_t i = 0; i < totais->valores.size(); ++i)
+                    a.oficio(int(i) + 2, QString::fromUtf16(TotaisDespesa::Rotulos[i]), totais->valores[i]);
+            },
+        .preparo = [totais](Arquivo&) { totais->valores = {}; },
+        .dados =
+            [](Arquivo& a) {
+                return TBalanceteDespesa::GeraQuadro(a, a.x.ListaEntidades, a.x.DataInicial, a.x.DataFinal);
+            },
+    };
+}
+
+// ---- 303 RX.BAL, 304 DX.BAL ------------------------------------------------------------------
+
+QString consulta303(const ValoresExecucao& x)
+{
+    return QStringLiteral(
+               "SELECT E.EMPRESA, COALESCE(R.BALCO_TCE, R.BALCO) AS COD_TCE, R.ORGAOREC AS ORGAO, "
+               "R.UNIDADEREC AS UNIDADE, SUM(A.VAREC) AS ACUMULADO, "
+               "(SELECT COALESCE(SUM(MA.VAREC), 0) FROM RECEIT MA "
+               "INNER JOIN RECDIS MR ON MR.FICHA = MA.FICHA "
+               "INNER JOIN RECTAB MT ON MT.CODRE = MR.CODRE "
+               "INNER JOIN TABEMPRESA ME ON ME.EMPRESA = MR.EMPRESA "
+               "WHERE MR.EXTRA = 'S' AND MA.DTLAN BETWEEN ")
+           + x.DataInicial + QStringLiteral(" AND ") + x.DataFinal
+           + QStringLiteral(" AND ME.EMPRESA = E.EMPRESA "
+                            "AND COALESCE(MR.BALCO_TCE, MR.BALCO) = COALESCE(R.BALCO_TCE, R.BALCO)) AS MES "
+                            "FROM RECEIT A "
+                            "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
+                            "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
+                            "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+                            "WHERE R.EXTRA = 'S' AND A.DTLAN <= ")
+           + x.DataFinal + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades
+           + QStringLiteral(") AND R.BALCO NOT LIKE '3237%' AND A.VAREC > 0 "
+                            "GROUP BY 1, COALESCE(R.BALCO_TCE, R.BALCO), 3, 4 ORDER BY 3, 4, 2");
+}
+
+QString consulta304(const ValoresExecucao& x)
+{
+    // The payments of the same entity, organ, unit and court account.
+    const QString pagamentos =
+        QStringLiteral("(SELECT COALESCE(SUM(MA.VAPAG), 0) FROM VIEWVAPAG MA "
+                       "LEFT JOIN DESDIS MB ON MB.FICHA = MA.FICHA "
+                       "LEFT JOIN TABEMPRESA ME ON ME.EMPRESA = MB.EMPRESA "
+                       "WHERE MB.EXTRA = 'S' AND ME.EMPRESA = E.EMPRESA "
+                       "AND SUBSTRING(MB.CODLO FROM 1 FOR 2) = SUBSTRING(B.CODLO FROM 1 FOR 2) "
+                       "AND SUBSTRING(MB.CODLO FROM 3 FOR 2) = SUBSTRING(B.CODLO FROM 3 FOR 2) "
+                       "AND COALESCE(MB.BALCO_TCE, MB.BALCO) = COALESCE(B.BALCO_TCE, B.BALCO) AND ");
+    return QStringLiteral("SELECT B.CODLO, E.EMPRESA, B.FICHA_EXTRA, B.ORGAO, B.UNIDADE, "
+                          "COALESCE(B.BALCO_TCE, B.BALCO) AS COD_TCE, ")
+           + pagamentos + QStringLiteral("MB.FICHA_EXTRA = B.FICHA_EXTRA AND MA.DTPAG BETWEEN ") + x.DataInicial
+           + QStringLiteral(" AND ") + x.DataFinal + QStringLiteral(") AS MES, ") + pagamentos
+           + QStringLiteral("MA.DTPAG <= ") + x.DataFinal
+           + QStringLiteral(") AS ACUMULADO, D.ANO_RESTO "
+                            "FROM VIEWVAPAG A "
+                            "LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
+                            "LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA "
+                            "LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA "
+                            "LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP "
+                            "LEFT JOIN TRANSFENTIDADE F ON F.TRANSFENTIDADE = D.TRANSFENTIDADE "
+                            "WHERE B.EXTRA = 'S' AND A.DTPAG <= ")
+           + x.DataFinal + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades
+           + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, COALESCE(B.BALCO_TCE, B.BALCO), D.ANO_RESTO ORDER BY 1,2,5");
+}
+
+// 303 and 304: the same record; 304's carried-over commitments complete their court account
+// with their year.
+void registroExtra(Arquivo& a, const fb::Linha& r, const QString& complemento)
+{
+    a.escreve(a.comuns() << codigo(2, r[u"ORGAO"]) << codigo(2, r[u"UNIDADE"])
+                         << SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), complemento))
+                         << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1) << Zero << Zero << valor(r[u"MES"])
+                         << valor(r[u"ACUMULADO"]));
+    a.TotalArquivo1 += r[u"ACUMULADO"].decimal();
+}
+
+// ---- 305 BC.BAL, 306 BB.BAL ------------------------------------------------------------------
+
+// The first month's balances, whatever the reference month.
+QString consultaContabil(const ValoresExecucao&)
+{
+    return QStringLiteral("SELECT A.BALCO, A.MES, A.UG, C.D_C, COALESCE(A.ISF, '-') AS ISF, A.SALDO_INICIAL, "
+                          "A.DEBIT, A.CREDI, A.SALDO_FINAL "
+                          "FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO "
+                          "WHERE (A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0) AND A.MES = 1 "
+                          "AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1', '2', '3', '4', '7', '8') "
+                          "ORDER BY A.BALCO");
+}
+
+void registroContabil(Arquivo& a, const fb::Linha& r, bool constantes)
+{
+    QStringList campos = a.comuns() << a.x.CodigoUG << conta(r[u"BALCO"])
+                                    << a.x.Exercicio + ZerosEsquerda(r[u"MES"].texto(), 2);
+    if (constantes)
+        campos << QStringLiteral("N") << QStringLiteral("0");
+    a.escreve(campos << saldoDevedor(r[u"SALDO_INICIAL"]) << valor(r[u"DEBIT"]) << valor(r[u"CREDI"])
+                     << saldoDevedor(r[u"SALDO_FINAL"]));
+}
+
+// ---- 307 BE.BAL, 308 BA.BAL ------------------------------------------------------------------
+
+// The daily entries of the year up to the reference month, tied to a revenue account (307) or to
+// an expense allocation (308), one row per key and month with an entry. The four amounts depend
+// on the key only: every month of a key carries the same ones.
+struct ChaveContabil {
+    QString tabela;  // RECDIS, DESDIS
+    QString ficha;   // the entry's column that points at it
+    QString unidade; // the column that names its unit (TABUNIDADE.CODLO)
+    // The key after the account: name and expression over the allocation, written with "b."
+    std::vector<std::pair<QString, QString>> colunas;
+};
+
+QString consultaContabilDiaria(const ValoresExecucao& x, const ChaveContabil& k)
+{
+    const auto anoMes = [](const QString& e) {
+        return QStringLiteral("extract(year from %1.DATAE)||lpad(extract(month from %1.DATAE),2,'0')").arg(e);
+    };
+    QStringList chave = {QStringLiteral("a.BALCO"), QStringLiteral("c.CODTCE")};
+    QStringList vinculo = {QStringLiteral("x.BALCO = G.BALCO")};
+    QStringList grupo = {QStringLiteral("x.BALCO")};
+    for (const auto& [nome, expressao] : k.colunas) {
+        chave << expressao + QStringLiteral(" AS ") + nome;
+        QString daEntrada = expressao;
+        daEntrada.replace(QStringLiteral("b."), QStringLiteral("y."));
+        vinculo << daEntrada + QStringLiteral(" = G.") + nome;
+        grupo << daEntrada;
+    }
+    const auto soma = [&](const QString& quantia, const QString& periodo, const QString& nome) {
+        return QStringLiteral("(SELECT CAST(") + quantia + QStringLiteral(" AS NUMERIC(18,2)) FROM CONDIA_TCE x INNER JOIN ")
+               + k.tabela + QStringLiteral(" y ON y.FICHA = x.") + k.ficha + QStringLiteral(" WHERE ")
+               + vinculo.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ") + anoMes(QStringLiteral("x"))
+               + periodo + x.AnoMesReferencia + QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "))
+               + QStringLiteral(") AS ") + nome;
+    };
+    const QString saldo = QStringLiteral("SUM(x.CREDI) - SUM(x.DEBIT)");
+    QStringList posicoes;
+    for (size_t i = 1; i <= k.colunas.size() + 3; ++i)
+        posicoes << QString::number(i);
+    return QStringLiteral("SELECT G.*, ") + soma(saldo, QStringLiteral(" < "), QStringLiteral("SALDO_INICIAL"))
+           + QStringLiteral(", ") + soma(QStringLiteral("SUM(x.DEBIT)"), QStringLiteral(" = "), QStringLiteral("DEBITO"))
+           + QStringLiteral(", ") + soma(QStringLiteral("SUM(x.CREDI)"), QStringLiteral(" = "), QStringLiteral("CREDITO"))
+           + QStringLiteral(", ") + soma(saldo, QStringLiteral(" <= "), QStringLiteral("SALDO_FINAL"))
+           + QStringLiteral(" FROM (SELECT ") + chave.join(QStringLiteral(", ")) + QStringLiteral(", ")
+           + anoMes(QStringLiteral("a")) + QStringLiteral(" AS ANOMES FROM CONDIA_TCE a INNER JOIN ") + k.tabela
+           + QStringLiteral(" b ON b.FICHA = a.") + k.ficha + QStringLiteral(" INNER JOIN TABUNIDADE c ON c.CODLO = b.")
+           + k.unidade + QStringLiteral(" WHERE ") + anoMes(QStringLiteral("a")) + QStringLiteral(" <= ")
+           + x.AnoMesReferencia + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') AND a.") + k.ficha
+           + QStringLiteral(" IS NOT NULL GROUP BY ") + posicoes.join(QStringLiteral(", "))
+           + QStringLiteral(") G ORDER BY ") + posicoes.join(QStringLiteral(", "));
+}
+
+const ChaveContabil Receitas = {QStringLiteral("RECDIS"), QStringLiteral("FICHA_REC"), QStringLiteral("CODLOREC"),
+                                {{QStringLiteral("CODRE"), QStringLiteral("replace(b.CODRE, '.', '')")},
+                                 {QStringLiteral("FONGRUPO"), QStringLiteral("b.FONGRUPO")},
+                                 {QStringLiteral("FONCODIGO"), QStringLiteral("b.FONCODIGO")}}};
+
+const ChaveContabil Despesas = {QStringLiteral("DESDIS"), QStringLiteral("FICHA_DES"), QStringLiteral("CODLO"),
+                                {{QStringLiteral("ORGAO"), QStringLiteral("b.ORGAO")},
+                                 {QStringLiteral("UNIDADE"), QStringLiteral("b.UNIDADE")},
+                                 {QStringLiteral("FUNCAO"), QStringLiteral("b.FUNCAO")},
+                                 {QStringLiteral("SUBFUNCAO"), QStringLiteral("b.SUBFUNCAO")},
+                                 {QStringLiteral("PROGRAMA"), QStringLiteral("b.PROGRAMA")},
+                                 {QStringLiteral("TIPO"), QStringLiteral("substring(b.PROJATIV from 1 for 1)")},
+                                 {QStringLiteral("PROJATIV"), QStringLiteral("substring(b.PROJATIV from 2 for 3)")},
+                                 {QStringLiteral("ACAO"), QStringLiteral("b.ACAO")},
+                                 {QStringLiteral("CATEC"), QStringLiteral("replace(b.CATEC, '.', '')")},
+                                 {QStringLiteral("FONGRUPO"), QStringLiteral("b.FONGRUPO")},
+                                 {QStringLiteral("FONCODIGO"), QStringLiteral("b.FONCODIGO")}}};
+
+// The month and the four amounts that close 307 and 308.
+QStringList saldosDoMes(const fb::Linha& r)
+{
+    return QStringList{TCE_Numero(r[u"ANOMES"], 6)} << saldoCredor(r[u"SALDO_INICIAL"]) << valor(r[u"DEBITO"])
+                                                    << valor(r[u"CREDITO"]) << saldoCredor(r[u"SALDO_FINAL"]);
+}
+
+} // namespace
+
+void geradores::bal(Geradores& g)
+{
+    g.adiciona({
+        .codigo = QStringLiteral("301"),
+        .consulta = consulta301,
+        .registro = registro301,
+        .oficio = oficioTotal1,
+        .preparo = [](Arquivo& a) { a.x.ReceitaMesBR = Decimal(); },
+    });
+    g.adiciona(gerador302());
+    g.adiciona({
+        .codigo = QStringLiteral("303"),
+        .consulta = consulta303,
+        .registro = [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, QString()); },
+        .oficio = oficioTotal1,
+    });
+    g.adiciona({
+        .codigo = QStringLiteral("304"),
+        .consulta = consulta304,
+        .registro = [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, r[u"ANO_RESTO"].texto()); },
+        .oficio = oficioTotal1,
+    });
+    g.adiciona({
+        .codigo = QStringLiteral("305"),
+        .consulta = consultaContabil,
+        .registro = [](Arquivo& a, const fb::Linha& r) { registroContabil(a, r, true); },
+    });
+    g.adiciona({
+        .codigo = QStringLiteral("306"),
+        .consulta = consultaContabil,
+        .registro = [](Arquivo& a, const fb::Linha& r) { registroContabil(a, r, false); },
+    });
+    g.adiciona({
+        .codigo = QStringLiteral("307"),
+        .consulta = [](const ValoresExecucao& x) { return consultaContabilDiaria(x, Receitas); },
+        .registro =
+            [](Arquivo& a, const fb::Linha& r) {
+                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << conta(r[u"CODRE"])
+                                     << codigo(1, r[u"FONGRUPO"]) << codigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
+            },
+    });
+    g.adiciona({
+        .codigo = QStringLiteral("308"),
+        .consulta = [](const ValoresExecucao& x) { return consultaContabilDiaria(x, Despesas); },
+        .registro =
+            [](Arquivo& a, const fb::Linha& r) {
+                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << codigo(2, r[u"ORGAO"])
+                                     << codigo(2, r[u"UNIDADE"]) << codigo(2, r[u"FUNCAO"]) << codigo(3, r[u"SUBFUNCAO"])
+                                     << codigo(4, r[u"PROGRAMA"]) << codigo(1, r[u"TIPO"]) << codigo(3, r[u"PROJATIV"])
+                                     << codigo(4, r[u"ACAO"]) << codigo(8, r[u"CATEC"]) << codigo(1, r[u"FONGRUPO"])
+                                     << codigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
+            },
+    });
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Pieces several generator families share: a code written as a quoted field, and the check of a
+// host code that still lacks the court's code the user relates in the "Relacionamentos" menu.
+
+#include "engine/gerador.h"
+
+// TCE_Texto(TCE_Codigo(w, x), w): the code cut or zero-filled to its width, between quotes.
+QString TextoCodigo(int largura, const QString& codigo);
+QString TextoCodigo(int largura, const fb::Valor& valor);
+
+// The log row of a blank court code: its ID, how to fix it and its message (CORRIGIR is "CAMPO VAZIO").
+struct CodigoTribunal {
+    QString id, solucao, mensagem;
+    CodigoTribunal comSolucao(const QString& outra) const { return {id, outra, mensagem}; }
+};
+
+namespace parametrizacao {
+extern const CodigoTribunal Orgao;
+extern const CodigoTribunal UnidadeOrcamentaria;
+extern const CodigoTribunal UnidadeGestora;
+extern const CodigoTribunal FonteRecurso;
+} // namespace parametrizacao
+
+enum class Gravidade { Erro, Fatal };
+
+// Logs the code against field `campo` when the value is empty or only blanks; a fatal one also
+// stops the run after this file.
+void verificaCodigo(Arquivo& a, int campo, const fb::Valor& valor, const CodigoTribunal& codigo,
+                    Gravidade gravidade = Gravidade::Erro);
