@@ -168,27 +168,6 @@ void Geracao::salvaLog() const
 }
 
 namespace {
-void salvaParametros(const QString& pastaDados, const PedidoGeracao& p, const SelecaoArquivos& selecao)
-{
-    ParametrosPrograma programa(pastaDados);
-    ParametrosGeracao g = programa.leGeracao();
-    g.caminho = p.caminho;
-    g.unidade = p.municipio;
-    g.empresa = p.empresa;
-    g.nomeEmpresa = p.nomeEmpresa;
-    g.referencia = p.referencia;
-    g.responsavelEnvio = p.responsabilidade;
-    g.tipoEnvio = p.tipoEnvio < 0 ? 0 : p.tipoEnvio;
-    g.consolidar = p.consolidar;
-    const QMap<QString, bool> grupos = selecao.gruposMarcados();
-    for (auto it = grupos.begin(); it != grupos.end(); ++it) {
-        if (it.key() != u"OSC") // the partnerships box is not remembered
-            g.grupos[it.key()] = it.value();
-    }
-    g.grupos[QStringLiteral("TOD")] = selecao.todosMarcado();
-    programa.gravaGeracao(g);
-}
-
 // "12,5 Kb": bytes / 1024 with at most two decimals and a decimal comma.
 QString tamanhoKb(const QString& caminho)
 {
@@ -199,6 +178,27 @@ QString tamanhoKb(const QString& caminho)
     return kb.texto().replace(u'.', u',') + QStringLiteral(" Kb");
 }
 } // namespace
+
+void Geracao::SalvaParametros(const PedidoGeracao& p) const
+{
+    ParametrosPrograma programa(conexao_.host().CaminhoSistema(QStringLiteral("D")));
+    ParametrosGeracao g = programa.leGeracao();
+    g.caminho = p.caminho;
+    g.unidade = p.municipio;
+    g.empresa = p.empresa;
+    g.nomeEmpresa = p.nomeEmpresa;
+    g.referencia = p.referencia;
+    g.responsavelEnvio = p.responsabilidade;
+    g.tipoEnvio = p.tipoEnvio < 0 ? 0 : p.tipoEnvio;
+    g.consolidar = p.consolidar;
+    const QMap<QString, bool> grupos = selecao_.gruposMarcados();
+    for (auto it = grupos.begin(); it != grupos.end(); ++it) {
+        if (it.key() != u"OSC") // the partnerships box is not remembered
+            g.grupos[it.key()] = it.value();
+    }
+    g.grupos[QStringLiteral("TOD")] = selecao_.todosMarcado();
+    programa.gravaGeracao(g);
+}
 
 ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
 {
@@ -262,7 +262,7 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
                 resultado.desfecho = Desfecho::Recusada;
             } else {
                 // 12. Remember the parameters; fresh work files.
-                salvaParametros(conexao_.host().CaminhoSistema(QStringLiteral("D")), pedido, selecao_);
+                SalvaParametros(pedido);
                 trabalho::grava(caminhoTrabalho(trabalho::LogErros), trabalho::tabela(std::vector<RegistroErro>{}));
                 trabalho::grava(caminhoTrabalho(trabalho::Oficio), trabalho::tabela(std::vector<RegistroOficio>{}));
                 trabalho::grava(caminhoTrabalho(trabalho::Entidade), trabalho::tabela(std::vector<RegistroEntidade>{}));
@@ -300,7 +300,8 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
 
                     // 21-25.
                     montaEtiqueta(listas::referencias().at(pedido.referencia));
-                    obs_.progressoTotal(totalMaximo_, totalMaximo_);
+                    totalPosicao_ = totalMaximo_; // full, and step 26 keeps it so
+                    obs_.progressoTotal(totalPosicao_, totalMaximo_);
                     obs_.arquivoAtual(QString());
                     if (log_.total() == 0) {
                         if (zipar_)

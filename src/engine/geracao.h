@@ -41,6 +41,8 @@ public:
     const SelecaoArquivos& selecao() const { return selecao_; }
 
     ResultadoGeracao executa(const PedidoGeracao& pedido);
+    // The screen's choices into TCMCEPARAM.ini: every run does it, and the screen when it closes.
+    void SalvaParametros(const PedidoGeracao& pedido) const;
     // "Cancelar": seen when the file being written is closed. Safe from any thread.
     void cancela() { cancelar_ = true; }
 

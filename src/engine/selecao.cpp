@@ -28,8 +28,9 @@ void SelecaoArquivos::mudaReferencia(const QString& referencia)
             it->marcado = doOrcamento;
             it->habilitado = doOrcamento;
         } else {
+            // the budget is sent with reference "00" only
             it->marcado = it.key() != u"ORC";
-            it->habilitado = true;
+            it->habilitado = it.key() != u"ORC";
         }
     }
     aplicaRegraChecklist();

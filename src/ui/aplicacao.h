@@ -5,7 +5,14 @@
 #include <exception>
 #include <stdexcept>
 
-// Shows an error that reached the shell. The database-error translation takes over here.
+class Conexao;
+
+// The shared connection that the handler reopens after a network failure (none: nothing is
+// reopened). The program registers it at start-up.
+void InstalaAppException(Conexao* conexao);
+
+// Shows an error that reached the shell through the database-error translation, one box at a
+// time, then carries out the boxes' follow-up: reopen the shared connection, or end the program.
 void mostraErro(const std::exception& e);
 
 // Runs `acao`; an exception ends the action and is shown by mostraErro. False when one did.

@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     const QString usuario = argumentos.size() > 2 ? argumentos[2] : QString();
 
     Conexao conexao{ConfiguracaoHost(Ambiente::doProcesso())};
+    InstalaAppException(&conexao);
     try {
         conexao.banco();
     } catch (const BancoNaoEncontrado&) {

@@ -1,5 +1,7 @@
 #include "mensageiro.h"
 
+#include "app/traducaoerros.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -36,6 +38,14 @@ public:
             return std::nullopt;
         return texto;
     }
+
+    bool confirma(const QString& titulo, const QString& texto) override
+    {
+        QMessageBox caixa(QMessageBox::Question, titulo, quebrasParaExibicao(texto),
+                          QMessageBox::Yes | QMessageBox::No, janelaAtiva());
+        caixa.setTextFormat(Qt::PlainText);
+        return caixa.exec() == QMessageBox::Yes;
+    }
 };
 
 Mensageiro* instalado = nullptr;
@@ -71,6 +81,19 @@ void erro(const QString& texto, const QString& titulo)
 std::optional<QString> pedeTexto(const QString& titulo, const QString& rotulo, const QString& proposto)
 {
     return Mensageiro::atual().pedeTexto(titulo, rotulo, proposto);
+}
+bool confirma(const QString& texto, const QString& titulo)
+{
+    return Mensageiro::atual().confirma(titulo, texto);
+}
+void mostra(const traducao::Caixa& caixa)
+{
+    Mensageiro::Icone icone = Mensageiro::Icone::Informacao;
+    if (caixa.icone == traducao::Icone::Aviso)
+        icone = Mensageiro::Icone::Aviso;
+    else if (caixa.icone == traducao::Icone::Erro)
+        icone = Mensageiro::Icone::Erro;
+    Mensageiro::atual().mostra(icone, caixa.titulo, caixa.texto);
 }
 } // namespace mensagem
 

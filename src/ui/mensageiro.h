@@ -5,6 +5,10 @@
 #include <QString>
 #include <optional>
 
+namespace traducao {
+struct Caixa;
+}
+
 class Mensageiro {
 public:
     enum class Icone { Informacao, Aviso, Erro };
@@ -14,6 +18,12 @@ public:
     // Asks for a line of text; nullopt when the user cancels.
     virtual std::optional<QString> pedeTexto(const QString& titulo, const QString& rotulo,
                                              const QString& proposto) = 0;
+    // A yes/no question; true only when the user answers yes.
+    virtual bool confirma(const QString& titulo, const QString& texto)
+    {
+        (void)titulo, (void)texto;
+        return false;
+    }
 
     // The one in use: the installed one, else message boxes over the active window.
     static Mensageiro& atual();
@@ -31,6 +41,9 @@ void informa(const QString& texto, const QString& titulo = TituloAtencao);
 void avisa(const QString& texto, const QString& titulo = TituloAtencao);
 void erro(const QString& texto, const QString& titulo = TituloAtencao);
 std::optional<QString> pedeTexto(const QString& titulo, const QString& rotulo, const QString& proposto);
+bool confirma(const QString& texto, const QString& titulo = TituloAtencao);
+// One box of the error translation, with its title and icon.
+void mostra(const traducao::Caixa& caixa);
 } // namespace mensagem
 
 // The system's texts break lines with CR, LF or CR LF; widgets break them with LF.

@@ -128,3 +128,12 @@ QString TFrmPrincipalRERED::painelStatus(int painel) const
 {
     return paineis_[painel]->text();
 }
+
+void TFrmPrincipalRERED::habilitaNavegacao(bool habilitada)
+{
+    menuBar()->setEnabled(habilitada);
+    barra_->setEnabled(habilitada);
+    const auto paineis = findChildren<QToolBar*>();
+    for (QToolBar* painel : paineis)
+        painel->setEnabled(habilitada);
+}

@@ -31,6 +31,8 @@ public:
     QString painelStatus(int painel) const;
     // The budget year (CADCLI.MEXER).
     const QString& exercicio() const { return exercicio_; }
+    // Menu, side bar and panel; a generation run turns them off while it uses the connection.
+    void habilitaNavegacao(bool habilitada);
 
 private:
     void montaNavegacao();

@@ -1,31 +1,20 @@
 #include "telas.h"
 
+#include "geracao.h"
 #include "listamanual.h"
-#include "mensageiro.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
-
-namespace {
-
-// Stands in for the generation screen until it joins the catalogue.
-QWidget* geracaoProvisoria(const ContextoTela&)
-{
-    auto* tela = new QWidget;
-    tela->setWindowTitle(QStringLiteral("Gera Arquivo TXT"));
-    auto* aviso = new QLabel(EmDesenvolvimento, tela);
-    aviso->setAlignment(Qt::AlignCenter);
-    (new QVBoxLayout(tela))->addWidget(aviso);
-    return tela;
-}
-
-} // namespace
+#include "registers/frmgestores.h"
+#include "registers/frmresponsaveis.h"
 
 CatalogoTelas CatalogoTelas::padrao()
 {
     CatalogoTelas c;
-    c.registra(QStringLiteral("TfrmGeraArquivoTXT"), geracaoProvisoria);
+    c.registra(QStringLiteral("TfrmGeraArquivoTXT"),
+               [](const ContextoTela& ctx) { return new TfrmGeraArquivoTXT(ctx.conexao); });
     c.registra(QStringLiteral("TFrmListaManual"),
                [](const ContextoTela& ctx) { return new TFrmListaManual(ctx.navegador); });
+    c.registra(QStringLiteral("TfrmGestores"),
+               [](const ContextoTela& ctx) { return new TfrmGestores(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmResponsaveis"),
+               [](const ContextoTela& ctx) { return new TfrmResponsaveis(ctx.conexao, ctx.pai); });
     return c;
 }

@@ -20,7 +20,7 @@ TEST(SelecaoArquivos, GruposSeguemAReferencia)
     s.mudaReferencia(QStringLiteral("05"));
     for (const QString& g : catalogo::grupos()) {
         EXPECT_EQ(s.grupoMarcado(g), g != u"ORC") << g.toStdString();
-        EXPECT_TRUE(s.grupoHabilitado(g));
+        EXPECT_EQ(s.grupoHabilitado(g), g != u"ORC") << g.toStdString();
     }
     EXPECT_FALSE(s.entradaMarcada(QStringLiteral("DO.ORC 200-DADOS DO ORÇAMENTO")));
 }

@@ -42,6 +42,11 @@ public:
         respostas.pop_front();
         return r;
     }
+    bool confirma(const QString& titulo, const QString& texto) override
+    {
+        perguntas.push_back({Icone::Informacao, titulo, texto});
+        return respostaConfirma;
+    }
 
     QStringList textos() const
     {
@@ -54,6 +59,8 @@ public:
     std::vector<Mensagem> mensagens;
     std::vector<Pedido> pedidos;
     std::deque<std::optional<QString>> respostas;
+    std::vector<Mensagem> perguntas; // yes/no questions, answered with respostaConfirma
+    bool respostaConfirma = false;
 
 private:
     Mensageiro* anterior_;

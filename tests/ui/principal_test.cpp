@@ -275,8 +275,8 @@ TEST_F(Principal, ErroDeUmaTelaViraMensagemSemDerrubarOPrograma)
     });
     acao(u"Configuração dos Tipos de Folha de Pagamento / Diárias"_s)->trigger();
     ASSERT_EQ(mensagens.mensagens.size(), 1u);
-    EXPECT_EQ(mensagens.mensagens[0].icone, Mensageiro::Icone::Erro);
-    EXPECT_EQ(mensagens.mensagens[0].texto, u"tabela trancada");
+    EXPECT_EQ(mensagens.mensagens[0].icone, Mensageiro::Icone::Informacao); // the handler's translation
+    EXPECT_EQ(mensagens.mensagens[0].texto, u"O seguinte erro ocorreu...\rErro:tabela trancada");
 }
 
 TEST_F(Principal, AjudaSemOArquivoAvisa)

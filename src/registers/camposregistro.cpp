@@ -1,0 +1,105 @@
+#include "camposregistro.h"
+
+#include "engine/formatadores.h"
+#include "ui/modoedicao.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void CamposRegistro::liga(const QString& coluna, QWidget* campo, Tipo tipo)
+{
+    campo->setProperty("dados", true);
+    ligacoes_.push_back({coluna, campo, tipo});
+}
+
+void CamposRegistro::texto(const QString& coluna, QLineEdit* campo, int tamanho)
+{
+    campo->setMaxLength(tamanho);
+    liga(coluna, campo, Tipo::Texto);
+}
+
+void CamposRegistro::data(const QString& coluna, QLineEdit* campo)
+{
+    campo->setInputMask(QStringLiteral("99/99/9999;_"));
+    liga(coluna, campo, Tipo::Data);
+}
+
+void CamposRegistro::lista(const QString& coluna, QComboBox* campo, const std::vector<Opcao>& opcoes)
+{
+    for (const Opcao& o : opcoes)
+        campo->addItem(o.legenda, o.codigo);
+    liga(coluna, campo, Tipo::Lista);
+}
+
+void CamposRegistro::exibe(const QString& coluna, QLineEdit* campo)
+{
+    campo->setProperty("tag", modo::TagFixo);
+    liga(coluna, campo, Tipo::Exibe);
+}
+
+void CamposRegistro::mostra(const Registro& r) const
+{
+    for (const Ligacao& l : ligacoes_) {
+        const fb::Valor v = r.value(l.coluna);
+        switch (l.tipo) {
+        case Tipo::Texto:
+        case Tipo::Exibe:
+            static_cast<QLineEdit*>(l.campo)->setText(v.texto());
+            break;
+        case Tipo::Data:
+            static_cast<QLineEdit*>(l.campo)->setText(
+                v.nulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy")));
+            break;
+        case Tipo::Lista: {
+            auto* c = static_cast<QComboBox*>(l.campo);
+            // a null value is the empty entry when the list has one
+            c->setCurrentIndex(v.nulo() ? c->findData(QString()) : c->findData(v.texto().trimmed()));
+            break;
+        }
+        }
+    }
+}
+
+QWidget* CamposRegistro::le(Registro& r) const
+{
+    for (const Ligacao& l : ligacoes_) {
+        switch (l.tipo) {
+        case Tipo::Texto: {
+            const QString t = static_cast<QLineEdit*>(l.campo)->text();
+            r.insert(l.coluna, t.trimmed().isEmpty() ? fb::Valor() : fb::Valor(t));
+            break;
+        }
+        case Tipo::Data: {
+            const QString d = SoNumeros(static_cast<QLineEdit*>(l.campo)->text());
+            if (d.isEmpty()) {
+                r.insert(l.coluna, fb::Valor());
+                break;
+            }
+            const QDate data = QDate::fromString(d, QStringLiteral("ddMMyyyy"));
+            if (d.size() != 8 || !data.isValid())
+                return l.campo;
+            r.insert(l.coluna, data);
+            break;
+        }
+        case Tipo::Lista: {
+            const auto* c = static_cast<QComboBox*>(l.campo);
+            if (c->currentIndex() >= 0) {
+                const QString codigo = c->currentData().toString();
+                r.insert(l.coluna, codigo.isEmpty() ? fb::Valor() : fb::Valor(codigo));
+            }
+            break;
+        }
+        case Tipo::Exibe:
+            break;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* CamposRegistro::controle(const QString& coluna) const
+{
+    for (const Ligacao& l : ligacoes_)
+        if (l.coluna == coluna)
+            return l.campo;
+    return nullptr;
+}

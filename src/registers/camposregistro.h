@@ -1,0 +1,40 @@
+#pragma once
+// Moves a record between its columns and the edit controls of a register window. Every bound
+// control is marked data-bound ("dados"), so that the edit and browse modes open and close it.
+
+#include "cadastro.h"
+
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+class CamposRegistro {
+public:
+    // A text column typed up to `tamanho` characters; an emptied field stores null.
+    void texto(const QString& coluna, QLineEdit* campo, int tamanho);
+    // A date column typed dd/mm/yyyy; an emptied field stores null.
+    void data(const QString& coluna, QLineEdit* campo);
+    // A column chosen from a list (the entry shows its text and stores its code); a value that is
+    // not in the list shows nothing and is kept unless another entry is chosen.
+    void lista(const QString& coluna, QComboBox* campo, const std::vector<Opcao>& opcoes);
+    // A column only shown, never read back (tag 66: always closed).
+    void exibe(const QString& coluna, QLineEdit* campo);
+
+    void mostra(const Registro& r) const;
+    // Reads the controls into `r`; answers the control whose text is not a valid value (a date),
+    // nullptr when all were read.
+    QWidget* le(Registro& r) const;
+    QWidget* controle(const QString& coluna) const;
+
+private:
+    enum class Tipo { Texto, Data, Lista, Exibe };
+    struct Ligacao {
+        QString coluna;
+        QWidget* campo;
+        Tipo tipo;
+    };
+    void liga(const QString& coluna, QWidget* campo, Tipo tipo);
+    std::vector<Ligacao> ligacoes_;
+};

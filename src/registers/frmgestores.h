@@ -1,0 +1,58 @@
+#pragma once
+// The managers register window and its managing-unit picker.
+
+#include "gestores.h"
+#include "janelaregistro.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class QToolButton;
+
+// The managing units with a budget allocation, to choose one.
+class TFrmPesquisaUnidade : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmPesquisaUnidade(const fb::Resultado& unidades, QWidget* pai = nullptr);
+
+    QTableView* grade() const { return grade_; }
+    // The row chosen with "&Ok" (or a double click); nothing after "&Voltar".
+    const std::optional<UnidadeGestora>& escolhida() const { return escolhida_; }
+    void escolhe(int linha);
+
+private:
+    QTableView* grade_;
+    ModeloResultado* modelo_;
+    std::optional<UnidadeGestora> escolhida_;
+};
+
+class TfrmGestores : public JanelaRegistro {
+    Q_OBJECT
+public:
+    explicit TfrmGestores(Conexao& conexao, QWidget* pai = nullptr);
+
+    CadastroGestores& cadastro() { return cadastro_; }
+    QLineEdit* campoUnidade() const { return codlo_; }
+    QLineEdit* nomeUnidade() const { return unidade_; }
+    QPushButton* botaoInserir() const { return inserir_; }
+
+    // "Importar de Arquivo": asks for the file (a file dialog unless replaced) and imports it.
+    std::function<QString(QWidget*)> escolheArquivo;
+    void importar();
+    // The search button beside the unit code: the picker fills the unit, "&Voltar" clears it.
+    void pesquisaUnidade();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // Leaving the unit-code edit looks the typed code up.
+    void saiDaUnidade();
+
+    CadastroGestores cadastro_;
+    QLineEdit* codlo_;
+    QLineEdit* unidade_;
+    QToolButton* buscaUnidade_;
+    QPushButton* inserir_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The senders register window: the one row of RERED_RESP.
+
+#include "janelaregistro.h"
+#include "responsaveis.h"
+
+class TfrmResponsaveis : public JanelaRegistro {
+    Q_OBJECT
+public:
+    explicit TfrmResponsaveis(Conexao& conexao, QWidget* pai = nullptr);
+
+    CadastroResponsaveis& cadastro() { return cadastro_; }
+
+private:
+    CadastroResponsaveis cadastro_;
+};

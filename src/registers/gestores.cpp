@@ -1,0 +1,296 @@
+#include "gestores.h"
+
+#include "app/win1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace gestores {
+
+const std::vector<Opcao>& tipos()
+{
+    static const std::vector<Opcao> lista = {
+        {QStringLiteral("1"), QStringLiteral("ORDENADOR DE DESPESA")},
+        {QStringLiteral("2"), QStringLiteral("RESPONSÁVEL PATRIMONIO")},
+        {QStringLiteral("3"), QStringLiteral("RESPONSÁVEL LICITAÇÃO")},
+    };
+    return lista;
+}
+
+const std::vector<Opcao>& ingressos()
+{
+    static const std::vector<Opcao> lista = {
+        {QStringLiteral("C"), QStringLiteral("Nomeação de Cargo Efetivo")},
+        {QStringLiteral("M"), QStringLiteral("Admissão em Emprego Público")},
+        {QStringLiteral("N"), QStringLiteral("Nomeação de Cargo Comissionado")},
+        {QStringLiteral("T"), QStringLiteral("Contratação por Tempo Determinado")},
+        {QStringLiteral("R"), QStringLiteral("Regime Especial")},
+        {QStringLiteral("D"), QStringLiteral("Contratação por Temporária (autônomos)")},
+        {QStringLiteral("G"), QStringLiteral("Estágio ou Bolsa")},
+        {QStringLiteral("E"), QStringLiteral("Eleição")},
+        {QStringLiteral("P"), QStringLiteral("Beneficiário de pensão")},
+        {QStringLiteral("V"), QStringLiteral("Convênio")},
+        {QStringLiteral("S"), QStringLiteral("Cargo Político Administrativo")},
+    };
+    return lista;
+}
+
+const std::vector<Opcao>& vinculos()
+{
+    static const std::vector<Opcao> lista = {
+        {QStringLiteral("J"), QStringLiteral("Cargo Efetivo")},
+        {QStringLiteral("M"), QStringLiteral("Emprego Público")},
+        {QStringLiteral("E"), QStringLiteral("Cargo Comissionado")},
+        {QStringLiteral("L"), QStringLiteral("Cargo Eletivo")},
+        {QStringLiteral("F"), QStringLiteral("Estagiário ou Bolsista")},
+        {QStringLiteral("H"), QStringLiteral("Prestador de Serviço (contratos)")},
+        {QStringLiteral("I"), QStringLiteral("Regime Especial")},
+        {QStringLiteral("P"), QStringLiteral("Pensionista")},
+        {QStringLiteral("V"), QStringLiteral("Conveniado")},
+        {QStringLiteral("S"), QStringLiteral("Político Administrativo")},
+        {QStringLiteral("A"), QStringLiteral("Cargo Efetivo – Ativ. Adicional")},
+        {QStringLiteral("B"), QStringLiteral("Emprego Público – Ativ. Adicional")},
+        {QStringLiteral("C"), QStringLiteral("Prestação de Serviço (contratos) – Ativ. Adicional")},
+        {QStringLiteral("D"), QStringLiteral("Regime Especial – Ativ. Adicional")},
+        {QString(), QString()},
+    };
+    return lista;
+}
+
+const std::vector<Opcao>& cargos()
+{
+    static const std::vector<Opcao> lista = [] {
+        const std::pair<const char16_t*, const char16_t*> cargos[] = {
+            {u"00", u"Prefeito"},
+            {u"01", u"Vice-Prefeito"},
+            {u"02", u"Presidente da Câmara"},
+            {u"03", u"Secretário"},
+            {u"04", u"Coordenador ou Gerente de Fundo"},
+            {u"05", u"Superintendente de Órgão"},
+            {u"06", u"Presidente de Órgão"},
+            {u"10", u"Procurador Municipal"},
+            {u"11", u"Diretor Geral de Órgão"},
+            {u"20", u"Subsecretário"},
+            {u"30", u"Coordenador"},
+            {u"31", u"Diretor"},
+            {u"32", u"Diretor de Departamento"},
+            {u"33", u"Diretor de Divisão"},
+            {u"40", u"Gerente de Célula"},
+            {u"41", u"Diretor de Núcleo"},
+            {u"42", u"Diretor de Centro"},
+            {u"50", u"Diretor de Função"},
+            {u"51", u"Diretor de Programa"},
+            {u"52", u"Diretor de Sub-programa"},
+            {u"53", u"Gerente de Projeto"},
+            {u"54", u"Coordenador de Atividade"},
+            {u"55", u"Diretor de Subfunção"},
+            {u"56", u"Agente Público"},
+            {u"57", u"Pensionista"},
+            {u"58", u"Vereador"},
+            {u"90", u"Outros Cargos"},
+        };
+        std::vector<Opcao> l;
+        for (const auto& [codigo, legenda] : cargos) {
+            const QString c = QString::fromUtf16(codigo);
+            l.push_back({c, c + QStringLiteral(" - ") + QString::fromUtf16(legenda)});
+        }
+        return l;
+    }();
+    return lista;
+}
+
+std::optional<QStringList> separaCampos(QStringView linha)
+{
+    QStringList campos;
+    qsizetype i = 0;
+    const qsizetype n = linha.size();
+    for (;;) {
+        if (i < n && linha[i] == u'"') {
+            const qsizetype fecha = linha.indexOf(u'"', i + 1);
+            if (fecha < 0)
+                return std::nullopt;
+            campos << linha.mid(i + 1, fecha - i - 1).toString();
+            i = fecha + 1;
+            if (i < n && linha[i] != u',')
+                return std::nullopt;
+        } else {
+            qsizetype virgula = linha.indexOf(u',', i);
+            if (virgula < 0)
+                virgula = n;
+            const QStringView campo = linha.mid(i, virgula - i);
+            if (campo.contains(u'"'))
+                return std::nullopt;
+            campos << campo.toString();
+            i = virgula;
+        }
+        if (i >= n)
+            return campos;
+        ++i; // the comma
+    }
+}
+
+} // namespace gestores
+
+namespace {
+
+// Typed or imported text: blank becomes null, as an emptied field does.
+fb::Valor texto(const QString& t)
+{
+    const QString limpo = t.trimmed();
+    return limpo.isEmpty() ? fb::Valor() : fb::Valor(limpo);
+}
+
+// Fields of a GE.BAS record (numbered from 1, as in the file's layout).
+enum CampoBas {
+    UG = 4,
+    Poder = 5,
+    Orgao = 6,
+    Cpf = 7,
+    Ingresso = 8,
+    Vinculo = 9,
+    Nomeacao = 10,
+    DataInicio = 11,
+    Nome = 13,
+    Cargo = 15,
+    Tipo = 16, // the last one read
+};
+
+} // namespace
+
+CadastroGestores::CadastroGestores(Conexao& conexao)
+    : Cadastro(conexao,
+               TabelaCadastro{QStringLiteral("RERED_GEST"), {QStringLiteral("CODIGO")},
+                              QStringLiteral("CODIGO NOME TIPO CODLO CPF INGRESSO VINCULO NOMEACAO DT_INICIO DT_FIM "
+                                             "CARGO NUMEXP")
+                                  .split(u' ')},
+               ConsultaLista{QStringLiteral("SELECT G.CODIGO, G.NOME, G.DT_INICIO, G.DT_FIM, G.TIPO, G.CODLO "
+                                            "FROM RERED_GEST G"),
+                             QStringLiteral("G.NOME"), QStringLiteral("G.CODIGO"),
+                             QStringLiteral("ORDER BY G.NOME")},
+               QStringLiteral("SELECT G.*, T.NOME AS UNIDADE FROM RERED_GEST G "
+                              "LEFT JOIN TABUNIDADE T ON T.CODLO = G.CODLO WHERE G.CODIGO = ?"))
+{
+}
+
+void CadastroGestores::abre()
+{
+    pesquisa({});
+}
+
+Registro CadastroGestores::registroNovo() const
+{
+    return {{QStringLiteral("CODIGO"), 0}};
+}
+
+std::optional<CampoRecusado> CadastroGestores::valida(Registro& r) const
+{
+    return cadastro::confereCpf(r, QStringLiteral("CPF"), QStringLiteral("CPF do Gestor"));
+}
+
+std::optional<UnidadeGestora> CadastroGestores::localizaUnidade(const QString& codlo)
+{
+    const fb::Resultado r = banco().consulta(
+        QStringLiteral("SELECT DISTINCT U.PODER, U.ORGAO, U.UNIDADE, U.NOME, U.CODLO FROM TABUNIDADE U "
+                       "INNER JOIN DESDIS D ON D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE "
+                       "WHERE D.EXTRA = 'N' AND U.CODLO = CAST(? AS VARCHAR(100))"),
+        {codlo.trimmed()});
+    if (r.vazio())
+        return std::nullopt;
+    const fb::Linha l(r, 0);
+    return UnidadeGestora{l[u"PODER"].texto(), l[u"ORGAO"].texto(), l[u"UNIDADE"].texto(), l[u"NOME"].texto(),
+                          l[u"CODLO"].texto()};
+}
+
+fb::Resultado CadastroGestores::unidades()
+{
+    return banco().consulta(
+        QStringLiteral("SELECT DISTINCT U.PODER, U.ORGAO, U.UNIDADE, U.NOME, U.CODLO FROM TABUNIDADE U "
+                       "INNER JOIN DESDIS D ON D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE "
+                       "WHERE D.EXTRA = 'N' ORDER BY U.PODER, U.ORGAO, U.UNIDADE, U.NOME"));
+}
+
+QString CadastroGestores::unidadeDoTribunal(const QString& ug, const QString& poder, const QString& orgao)
+{
+    // Court numbers compare as numbers ("02" is 2); anything but digits matches no unit.
+    static const QRegularExpression numero(QStringLiteral("^[0-9]{1,18}$"));
+    fb::Parametros codigos;
+    for (const QString& c : {ug, poder, orgao}) {
+        const QString t = c.trimmed();
+        if (!numero.match(t).hasMatch())
+            return {};
+        qsizetype zeros = 0;
+        while (zeros < t.size() && t[zeros] == u'0')
+            ++zeros;
+        codigos.push_back(t.mid(zeros));
+    }
+    const fb::Resultado r = banco().consulta(
+        QStringLiteral("SELECT U.CODLO, U.NOME FROM TABUNIDADE U "
+                       "INNER JOIN TABORGAO O ON O.PODER = U.PODER AND O.ORGAO = U.ORGAO "
+                       "INNER JOIN TABPODER P ON P.PODER = U.PODER "
+                       "WHERE TRIM(LEADING '0' FROM TRIM(U.CODTCE)) = CAST(? AS VARCHAR(20)) "
+                       "AND TRIM(LEADING '0' FROM TRIM(P.CODTCE)) = CAST(? AS VARCHAR(20)) "
+                       "AND TRIM(LEADING '0' FROM TRIM(O.CODTCE)) = CAST(? AS VARCHAR(20))"),
+        codigos);
+    return r.vazio() ? QString() : r.valor(0, u"CODLO").texto();
+}
+
+Registro CadastroGestores::registroImportado(const QStringList& campos, int ordem)
+{
+    const auto campo = [&](CampoBas n) { return campos.at(n - 1).trimmed(); };
+    Registro r;
+    r.insert(QStringLiteral("CODIGO"), ordem);
+    r.insert(QStringLiteral("CODLO"), texto(unidadeDoTribunal(campo(UG), campo(Poder), campo(Orgao))));
+    r.insert(QStringLiteral("CPF"), texto(campo(Cpf)));
+    r.insert(QStringLiteral("INGRESSO"), texto(campo(Ingresso)));
+    r.insert(QStringLiteral("VINCULO"), texto(campo(Vinculo)));
+    r.insert(QStringLiteral("NOMEACAO"), texto(campo(Nomeacao)));
+    r.insert(QStringLiteral("NOME"), texto(campo(Nome)));
+    r.insert(QStringLiteral("CARGO"), texto(campo(Cargo)));
+    r.insert(QStringLiteral("TIPO"), texto(campo(Tipo)));
+    const QString inicio = campo(DataInicio);
+    const QDate data = QDate::fromString(inicio, QStringLiteral("yyyyMMdd"));
+    r.insert(QStringLiteral("DT_INICIO"), inicio.size() == 8 && data.isValid() ? fb::Valor(data) : fb::Valor());
+    return r;
+}
+
+CadastroGestores::Importacao CadastroGestores::importa(const QString& caminho)
+{
+    if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
+        return Importacao::SemArquivo;
+    carrega({{QStringLiteral("CODIGO"), -1}});
+
+    // Every line is read before anything is written: a bad line leaves the table as it was.
+    std::vector<Registro> gestores;
+    try {
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            return Importacao::ArquivoInvalido;
+        const QStringList linhas = win1252::decodifica(arquivo.readAll()).split(u'\n');
+        for (QString linha : linhas) {
+            if (linha.endsWith(u'\r'))
+                linha.chop(1);
+            if (linha.trimmed().isEmpty())
+                continue;
+            const std::optional<QStringList> campos = gestores::separaCampos(linha);
+            if (!campos || campos->size() < Tipo)
+                return Importacao::ArquivoInvalido;
+            gestores.push_back(registroImportado(*campos, int(gestores.size()) + 1));
+        }
+    } catch (const std::exception&) {
+        return Importacao::ArquivoInvalido;
+    }
+
+    fb::Transacao t = banco().inicia();
+    try {
+        for (const Registro& g : gestores)
+            insereLinha(t, g);
+        t.confirma();
+    } catch (const fb::Erro&) {
+        t.desfaz();
+        reabreLista();
+        throw;
+    }
+    reabreLista();
+    return Importacao::Importada;
+}

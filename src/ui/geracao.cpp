@@ -1,0 +1,792 @@
+#include "geracao.h"
+
+#include "aguarde.h"
+#include "aplicacao.h"
+#include "app/arquivos.h"
+#include "app/conexao.h"
+#include "app/parametrosprograma.h"
+#include "engine/catalogo.h"
+#include "engine/formatadores.h"
+#include "engine/relatorios.h"
+#include "engine/trabalho.h"
+#include "mensageiro.h"
+#include "mostramodal.h"
+#include "opendiretorio.h"
+#include "principal.h"
+#include "programa.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SemEditor = QStringLiteral(
+    "Aplicativo para abrir o Arquivo ainda não foi definido.\r\r"
+    "Obs.: Para Defini-lo entre no menu \"Utilitários\" e escolha a opção \r\"Caminho do Editor de Textos\".");
+const QString SemEtiqueta = QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta.");
+
+// Values one run leaves for the next (CodigoUG) live as long as the program.
+ValoresProcesso& valoresDoProcesso()
+{
+    static ValoresProcesso valores;
+    return valores;
+}
+
+// The entity search window is not in this version yet.
+std::optional<EntidadePesquisada> pesquisaEmDesenvolvimento(QWidget*)
+{
+    mensagem::informa(EmDesenvolvimento);
+    return std::nullopt;
+}
+
+Mensageiro::Icone iconeMensageiro(Icone icone)
+{
+    switch (icone) {
+    case Icone::Advertencia: return Mensageiro::Icone::Aviso;
+    case Icone::Erro: return Mensageiro::Icone::Erro;
+    case Icone::Informacao:
+    case Icone::Pergunta: break;
+    }
+    return Mensageiro::Icone::Informacao;
+}
+
+QLabel* negrito(const QString& texto, double escala = 1.0)
+{
+    auto* rotulo = new QLabel(texto);
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    fonte.setPointSizeF(fonte.pointSizeF() * escala);
+    rotulo->setFont(fonte);
+    return rotulo;
+}
+
+QComboBox* lista(const QString& nome, const QStringList& itens)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(nome);
+    combo->addItems(itens);
+    return combo;
+}
+
+QPushButton* botao(const QString& nome, const QString& texto, QStyle::StandardPixmap icone)
+{
+    auto* b = new QPushButton(texto);
+    b->setObjectName(nome);
+    b->setIcon(b->style()->standardIcon(icone));
+    return b;
+}
+
+// A caption above its control (and the buttons beside it).
+QWidget* comLegenda(const QString& legenda, std::initializer_list<QWidget*> controles)
+{
+    auto* bloco = new QWidget;
+    auto* coluna = new QVBoxLayout(bloco);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(2);
+    coluna->addWidget(new QLabel(legenda));
+    auto* linha = new QHBoxLayout;
+    for (QWidget* c : controles)
+        linha->addWidget(c, c == *controles.begin() ? 1 : 0);
+    coluna->addLayout(linha);
+    return bloco;
+}
+
+} // namespace
+
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& geradores, QWidget* pai)
+    : QWidget(pai), conexao_(conexao), ponte_(*this, *this),
+      geracao_(std::make_unique<Geracao>(conexao, geradores, valoresDoProcesso(), ponte_)),
+      pesquisa_(pesquisaEmDesenvolvimento), modeloErros_(new ModeloErros(this)), abas_(new QTabWidget)
+{
+    setWindowTitle(QStringLiteral("Gera Arquivo TXT"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_DriveFDIcon));
+
+    abas_->addTab(montaAbaGeracao(), QStringLiteral("Geração de Arquivos"));
+    abas_->addTab(montaAbaArquivos(), QStringLiteral("Escolha os Arquivos"));
+    abas_->addTab(montaAbaErros(), QStringLiteral("Log de Erros"));
+    sql_ = new QPlainTextEdit;
+    sql_->setObjectName(QStringLiteral("MemoSQL"));
+    sql_->setReadOnly(true);
+    sql_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sql_->setFont(QFont(QStringLiteral("Courier New")));
+    abas_->addTab(sql_, QStringLiteral("SQL do Arquivo"));
+    auto* atalhoSql = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10), this);
+    atalhoSql->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(atalhoSql, &QShortcut::activated, this, &TfrmGeraArquivoTXT::alternaSql);
+
+    rotuloArquivo_ = new QLabel;
+    rotuloArquivo_->setObjectName(QStringLiteral("lblStatus"));
+    barraParcial_ = new QProgressBar;
+    barraParcial_->setObjectName(QStringLiteral("ProgressoParcial"));
+    barraTotal_ = new QProgressBar;
+    barraTotal_->setObjectName(QStringLiteral("ProgressoTotal"));
+    rotuloErros_ = negrito(QStringLiteral("..."));
+    rotuloErros_->setObjectName(QStringLiteral("lblQtdeErros"));
+    gerar_ = botao(QStringLiteral("btnGerar"), QStringLiteral("Gerar Arquivos"), QStyle::SP_MediaPlay);
+    cancelar_ = botao(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"), QStyle::SP_MediaStop);
+    etiqueta_ = botao(QStringLiteral("btnEtiqueta"), QStringLiteral("Imp. Etiqueta"), QStyle::SP_FileIcon);
+    oficio_ = botao(QStringLiteral("btnOficio"), QStringLiteral("Imprimir Oficio"), QStyle::SP_FileDialogDetailedView);
+    erros_ = botao(QStringLiteral("btnErros"), QStringLiteral("Imprimir Erros"), QStyle::SP_MessageBoxWarning);
+    connect(gerar_, &QPushButton::clicked, this, [this] { executaProtegido([this] { geraArquivos(); }); });
+    connect(cancelar_, &QPushButton::clicked, this, [this] { geracao_->cancela(); });
+    connect(etiqueta_, &QPushButton::clicked, this, [this] { executaProtegido([this] { imprimeEtiqueta(); }); });
+    connect(oficio_, &QPushButton::clicked, this, [this] { executaProtegido([this] { imprimeOficio(); }); });
+    connect(erros_, &QPushButton::clicked, this, [this] { executaProtegido([this] { imprimeErros(); }); });
+
+    auto* progresso = new QGridLayout;
+    progresso->addWidget(rotuloArquivo_, 0, 0, 1, 2);
+    progresso->addWidget(barraParcial_, 1, 0, 1, 2);
+    progresso->addWidget(barraTotal_, 2, 0, 1, 2);
+    auto* contador = new QHBoxLayout;
+    contador->addWidget(negrito(QStringLiteral("Quant. de Erros:")));
+    contador->addWidget(rotuloErros_, 1);
+    progresso->addLayout(contador, 3, 0);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    for (QPushButton* b : {gerar_, cancelar_, etiqueta_, oficio_, erros_})
+        botoes->addWidget(b);
+    progresso->addLayout(botoes, 3, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(abas_, 1);
+    layout->addLayout(progresso);
+
+    abreTela();
+}
+
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT()
+{
+    if (trabalhador_) {
+        // Leaving during a run: the run stops after the file being written, and nobody answers
+        // its messages any more.
+        ponte_.encerra();
+        geracao_->cancela();
+        trabalhador_->wait();
+        delete trabalhador_;
+    }
+}
+
+QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
+{
+    auto* pagina = new QWidget;
+    titulo_ = negrito(QString(), 1.6);
+    titulo_->setObjectName(QStringLiteral("lblTitulo"));
+    titulo_->setAlignment(Qt::AlignCenter);
+
+    cboMesSIM_ = lista(QStringLiteral("cboMesSIM"), listas::referencias());
+    comboTipoEnvio_ = lista(QStringLiteral("ComboTipoEnvio"), listas::tiposEnvio());
+    comboResponsavel_ = lista(QStringLiteral("ComboResponsavel"), listas::responsabilidades());
+    checkConsolidar_ = new QCheckBox(QStringLiteral("Fazer Dados Consolidados"));
+    checkConsolidar_->setObjectName(QStringLiteral("CheckConsolidar"));
+    auto* consolidar = new QGroupBox(QStringLiteral("Consolidar Informações?"));
+    (new QVBoxLayout(consolidar))->addWidget(checkConsolidar_);
+
+    edCaminho_ = new QLineEdit;
+    edCaminho_->setObjectName(QStringLiteral("edCaminho"));
+    auto* pasta = new QToolButton;
+    pasta->setObjectName(QStringLiteral("btnDiretorio"));
+    pasta->setIcon(pasta->style()->standardIcon(QStyle::SP_DirOpenIcon));
+    connect(pasta, &QToolButton::clicked, this, [this] { executaProtegido([this] { escolhePasta(); }); });
+    edMunicipio_ = new QLineEdit;
+    edMunicipio_->setObjectName(QStringLiteral("edMunicipio"));
+    auto* pesquisa = new QToolButton;
+    pesquisa->setObjectName(QStringLiteral("btnPesquisaEntidade"));
+    pesquisa->setIcon(pesquisa->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    connect(pesquisa, &QToolButton::clicked, this, [this] { executaProtegido([this] { pesquisaEntidade(); }); });
+    lblNome_ = new QLabel;
+    lblNome_->setObjectName(QStringLiteral("lblNome"));
+    lblNome_->setFrameShape(QFrame::StyledPanel);
+    edEmpresa_ = new QLineEdit;
+    edEmpresa_->setObjectName(QStringLiteral("edEmpresa"));
+    ckZipar_ = new QCheckBox(QStringLiteral("Zipar Arquivos Gerados?"));
+    ckZipar_->setObjectName(QStringLiteral("CkZipar"));
+
+    parametros_ = new QWidget;
+    auto* grade = new QGridLayout(parametros_);
+    grade->setContentsMargins(0, 0, 0, 0);
+    grade->addWidget(comLegenda(QStringLiteral("Selecione a Referência"), {cboMesSIM_}), 0, 0);
+    grade->addWidget(comLegenda(QStringLiteral("Tipo de Envio"), {comboTipoEnvio_}), 1, 0);
+    grade->addWidget(comLegenda(QStringLiteral("Responsabilidade pelo Envio"), {comboResponsavel_}), 2, 0);
+    grade->addWidget(consolidar, 3, 0);
+    grade->addWidget(comLegenda(QStringLiteral("Informe o Diretório onde será gravado os arquivos"), {edCaminho_, pasta}),
+                     0, 1, 1, 2);
+    grade->addWidget(comLegenda(QStringLiteral("Cód. Município"), {edMunicipio_, pesquisa}), 1, 1);
+    grade->addWidget(comLegenda(QStringLiteral("Cód. Entidade"), {edEmpresa_}), 1, 2);
+    grade->addWidget(comLegenda(QStringLiteral("Entidade Contábil"), {lblNome_}), 2, 1, 1, 2);
+    grade->addWidget(ckZipar_, 3, 1, 1, 2);
+    grade->setColumnStretch(0, 2);
+    grade->setColumnStretch(1, 1);
+    grade->setColumnStretch(2, 1);
+
+    lstStatus_ = new QTreeWidget;
+    lstStatus_->setObjectName(QStringLiteral("lstStatus"));
+    lstStatus_->setFont(QFont(QStringLiteral("Courier New")));
+    lstStatus_->setHeaderLabels(listaStatus::titulos());
+    lstStatus_->setRootIsDecorated(false);
+    lstStatus_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstStatus_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The four fixed columns take the 360 pixels the elastic two leave (see listaStatus); the
+    // last column keeps its rule instead of stretching.
+    lstStatus_->header()->setStretchLastSection(false);
+    for (const auto& [coluna, largura] : {std::pair{0, 130}, {2, 60}, {3, 90}, {4, 80}})
+        lstStatus_->setColumnWidth(coluna, largura);
+    lstStatus_->installEventFilter(this);
+    connect(lstStatus_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        executaProtegido([&] { abreArquivoGerado(lstStatus_->indexOfTopLevelItem(item)); });
+    });
+
+    auto* legenda = new QGroupBox;
+    auto* itens = new QVBoxLayout(legenda);
+    for (ImagemStatus i : ImagensStatus) {
+        auto* linha = new QHBoxLayout;
+        auto* figura = new QLabel;
+        figura->setPixmap(imagemStatus(i).pixmap(16, 16));
+        linha->addWidget(figura);
+        linha->addWidget(new QLabel(legendaStatus(i)), 1);
+        itens->addLayout(linha);
+    }
+    itens->addStretch(1);
+    auto* status = new QHBoxLayout;
+    status->addWidget(lstStatus_, 1);
+    status->addWidget(legenda);
+
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addWidget(titulo_);
+    layout->addWidget(parametros_);
+    layout->addLayout(status, 1);
+    return pagina;
+}
+
+QWidget* TfrmGeraArquivoTXT::montaAbaArquivos()
+{
+    paginaArquivos_ = new QWidget;
+    auto* caixaGrupos = new QGroupBox(QStringLiteral("Grupo de Documentos"));
+    auto* gradeGrupos = new QGridLayout(caixaGrupos);
+    const QStringList& grupos = catalogo::grupos();
+    for (int i = 0; i < grupos.size(); ++i) {
+        const QString grupo = grupos[i];
+        auto* caixa = new QCheckBox(catalogo::legendaGrupo(grupo));
+        caixa->setObjectName(QStringLiteral("Check") + grupo);
+        connect(caixa, &QCheckBox::clicked, this, [this, grupo](bool marcado) {
+            geracao_->selecao().marcaGrupo(grupo, marcado);
+            mostraSelecao();
+        });
+        grupos_ << caixa;
+        gradeGrupos->addWidget(caixa, i / 2, i % 2);
+    }
+    marcarTodos_ = new QCheckBox(QStringLiteral("Marcar Todos"));
+    marcarTodos_->setObjectName(QStringLiteral("CheckTOD"));
+    connect(marcarTodos_, &QCheckBox::clicked, this, [this](bool marcado) {
+        geracao_->selecao().marcaTodos(marcado);
+        mostraSelecao();
+    });
+    gradeGrupos->addWidget(marcarTodos_, 0, 2);
+
+    auto* marcarLista = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos."));
+    marcarLista->setObjectName(QStringLiteral("CheckMarcarLista"));
+    connect(marcarLista, &QCheckBox::clicked, this, [this] {
+        geracao_->selecao().aplicaRegraChecklist();
+        mostraSelecao();
+    });
+    checklist_ = new QListWidget;
+    checklist_->setObjectName(QStringLiteral("ListaArquivos"));
+    for (const QString& entrada : geracao_->selecao().entradas()) {
+        auto* item = new QListWidgetItem(entrada, checklist_);
+        item->setCheckState(Qt::Unchecked);
+    }
+    connect(checklist_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        geracao_->selecao().marcaEntrada(item->text(), item->checkState() == Qt::Checked);
+    });
+    auto* caixaLista = new QGroupBox(QStringLiteral("Escolha os Arquivos a serem gerados. (Opcional)"));
+    auto* colunaLista = new QVBoxLayout(caixaLista);
+    colunaLista->addWidget(marcarLista);
+    colunaLista->addWidget(
+        new QLabel(QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes "
+                                  "ao Tipo escolhido.")));
+    colunaLista->addWidget(checklist_, 1);
+
+    auto* layout = new QHBoxLayout(paginaArquivos_);
+    layout->addWidget(caixaGrupos, 0, Qt::AlignTop);
+    layout->addWidget(caixaLista, 1);
+    return paginaArquivos_;
+}
+
+QWidget* TfrmGeraArquivoTXT::montaAbaErros()
+{
+    auto* pagina = new QWidget;
+    filtroStatus_ = lista(QStringLiteral("cboFiltro"), filtroErros::opcoesStatus());
+    filtroArquivo_ = lista(QStringLiteral("cboArquivo"), {});
+    filtroArquivo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(filtroStatus_, &QComboBox::currentIndexChanged, this, &TfrmGeraArquivoTXT::filtraErros);
+    connect(filtroArquivo_, &QComboBox::currentIndexChanged, this, &TfrmGeraArquivoTXT::filtraErros);
+
+    grade_ = new QTableView;
+    grade_->setObjectName(QStringLiteral("GradeErros"));
+    grade_->setModel(modeloErros_);
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->setAlternatingRowColors(true);
+    grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 6);
+    grade_->horizontalHeader()->setSortIndicatorShown(true);
+    grade_->horizontalHeader()->setSectionsClickable(true);
+    connect(grade_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
+        modeloErros_->ordena(coluna);
+        grade_->horizontalHeader()->setSortIndicator(coluna, modeloErros_->ordem());
+    });
+    connect(grade_->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmGeraArquivoTXT::mostraNota);
+    connect(modeloErros_, &QAbstractItemModel::modelReset, this, &TfrmGeraArquivoTXT::mostraNota);
+    connect(grade_, &QTableView::doubleClicked, this, [this](const QModelIndex& indice) {
+        if (indice.column() == ModeloErros::LINHA)
+            mostraLinha(modeloErros_->textoCompleto(indice));
+    });
+    nota_ = new QPlainTextEdit;
+    nota_->setObjectName(QStringLiteral("DBMemoErro"));
+    nota_->setReadOnly(true);
+    nota_->setMaximumHeight(5 * nota_->fontMetrics().height());
+
+    auto* filtros = new QHBoxLayout;
+    filtros->addWidget(new QLabel(QStringLiteral("Filtrar por: ")));
+    filtros->addWidget(filtroStatus_);
+    filtros->addSpacing(20);
+    filtros->addWidget(new QLabel(QStringLiteral("Arquivo:")));
+    filtros->addWidget(filtroArquivo_);
+    filtros->addStretch(1);
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addLayout(filtros);
+    layout->addWidget(grade_, 1);
+    layout->addWidget(nota_);
+    return pagina;
+}
+
+// ---- Opening and closing --------------------------------------------------------------------
+
+void TfrmGeraArquivoTXT::abreTela()
+{
+    abas_->setTabVisible(AbaErros, false);
+    abas_->setTabVisible(AbaSql, false);
+    etiqueta_->setEnabled(false);
+    oficio_->setEnabled(false);
+    erros_->setVisible(false);
+    abas_->setCurrentIndex(AbaGeracao);
+
+    const ParametrosPrograma programa(conexao_.host().CaminhoSistema(QStringLiteral("D")));
+    const ParametrosGeracao p = programa.leGeracao();
+    blocoNotas_ = programa.blocoNotas();
+    cboMesSIM_->setCurrentIndex(p.referencia);
+    comboTipoEnvio_->setCurrentIndex(p.tipoEnvio);
+    comboResponsavel_->setCurrentIndex(p.responsavelEnvio);
+    checkConsolidar_->setChecked(p.consolidar);
+    edCaminho_->setText(p.caminho);
+    edMunicipio_->setText(p.unidade);
+    edEmpresa_->setText(p.empresa);
+    lblNome_->setText(p.nomeEmpresa);
+
+    titulo_->setText(QStringLiteral("TCM - CE  [ S I M  -  ") + geracao_->exercicio() + QStringLiteral(" ]"));
+    geracao_->apagaArquivosTrabalho();
+
+    SelecaoArquivos& selecao = geracao_->selecao();
+    selecao.restauraGrupos(p.grupos, p.grupos.value(QStringLiteral("TOD"), true));
+    if (cboMesSIM_->currentIndex() >= 0)
+        selecao.mudaReferencia(cboMesSIM_->currentText().left(2));
+    selecao.aplicaRegraChecklist();
+    mostraSelecao();
+    connect(cboMesSIM_, &QComboBox::currentIndexChanged, this, &TfrmGeraArquivoTXT::mudaReferencia);
+}
+
+void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* evento)
+{
+    if (emExecucao()) {
+        // The run ends after the file being written; the screen closes then.
+        fecharAoTerminar_ = true;
+        geracao_->cancela();
+        evento->ignore();
+        return;
+    }
+    executaProtegido([this] { SalvaParametros(); });
+    QWidget::closeEvent(evento);
+}
+
+PedidoGeracao TfrmGeraArquivoTXT::pedido() const
+{
+    PedidoGeracao p;
+    p.referencia = cboMesSIM_->currentIndex();
+    p.responsabilidade = comboResponsavel_->currentIndex();
+    p.tipoEnvio = comboTipoEnvio_->currentIndex();
+    p.consolidar = checkConsolidar_->isChecked();
+    p.zipar = ckZipar_->isChecked();
+    p.caminho = edCaminho_->text();
+    p.municipio = edMunicipio_->text();
+    p.empresa = edEmpresa_->text();
+    p.nomeEmpresa = lblNome_->text();
+    return p;
+}
+
+void TfrmGeraArquivoTXT::SalvaParametros()
+{
+    geracao_->SalvaParametros(pedido());
+}
+
+// ---- Choice of files ------------------------------------------------------------------------
+
+void TfrmGeraArquivoTXT::mudaReferencia()
+{
+    if (cboMesSIM_->currentIndex() < 0)
+        return;
+    geracao_->selecao().mudaReferencia(cboMesSIM_->currentText().left(2));
+    mostraSelecao();
+}
+
+void TfrmGeraArquivoTXT::mostraSelecao()
+{
+    const SelecaoArquivos& s = geracao_->selecao();
+    const QStringList& grupos = catalogo::grupos();
+    for (int i = 0; i < grupos.size(); ++i) {
+        grupos_[i]->setChecked(s.grupoMarcado(grupos[i]));
+        grupos_[i]->setEnabled(s.grupoHabilitado(grupos[i]));
+    }
+    marcarTodos_->setChecked(s.todosMarcado());
+    const QSignalBlocker bloqueio(checklist_);
+    for (int i = 0; i < checklist_->count(); ++i) {
+        QListWidgetItem* item = checklist_->item(i);
+        item->setCheckState(s.entradaMarcada(item->text()) ? Qt::Checked : Qt::Unchecked);
+        const Qt::ItemFlags marcavel = Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        item->setFlags(s.entradaHabilitada(item->text()) ? marcavel : Qt::ItemIsUserCheckable);
+    }
+}
+
+// ---- The run --------------------------------------------------------------------------------
+
+void TfrmGeraArquivoTXT::geraArquivos()
+{
+    if (emExecucao())
+        return;
+    abas_->setCurrentIndex(AbaGeracao);
+    abas_->setTabVisible(AbaErros, false);
+    rotuloErros_->setText(QStringLiteral("..."));
+    rotuloArquivo_->clear();
+    barraParcial_->setValue(0);
+    barraTotal_->setValue(0);
+    lstStatus_->clear();
+    sql_->clear();
+    log_.limpa();
+    gerar_->setEnabled(false);
+    etiqueta_->setEnabled(false);
+    oficio_->setEnabled(false);
+    erros_->setVisible(false);
+    erros_->setEnabled(false);
+    bloqueiaDuranteExecucao(true);
+
+    // From here to the end of the run only the worker uses the shared connection.
+    trabalhador_ = QThread::create([this, p = pedido()] {
+        const ResultadoGeracao r = geracao_->executa(p);
+        QMetaObject::invokeMethod(this, [this, r] { terminaExecucao(r); }, Qt::QueuedConnection);
+    });
+    trabalhador_->setObjectName(QStringLiteral("Geracao"));
+    trabalhador_->start();
+}
+
+void TfrmGeraArquivoTXT::bloqueiaDuranteExecucao(bool bloqueia)
+{
+    // The run reads the parameters and the choice of files as they were when it started, and the
+    // other screens would share its connection.
+    parametros_->setEnabled(!bloqueia);
+    paginaArquivos_->setEnabled(!bloqueia);
+    if (auto* principal = qobject_cast<TFrmPrincipalRERED*>(window()))
+        principal->habilitaNavegacao(!bloqueia);
+}
+
+void TfrmGeraArquivoTXT::terminaExecucao(const ResultadoGeracao& resultado)
+{
+    trabalhador_->wait();
+    delete trabalhador_;
+    trabalhador_ = nullptr;
+    if (aguarde_)
+        aguarde_->hide();
+
+    if (resultado.erroBanco)
+        mostraErro(*resultado.erroBanco);
+    else if (resultado.desfecho == Desfecho::Falhou)
+        mostraErro(std::runtime_error(resultado.erro.toStdString()));
+
+    const bool concluida = resultado.desfecho == Desfecho::Sucesso || resultado.desfecho == Desfecho::NadaExportado
+                           || resultado.desfecho == Desfecho::ComErros;
+    etiqueta_->setEnabled(concluida);
+    oficio_->setEnabled(concluida);
+    gerar_->setEnabled(true);
+    cancelar_->setEnabled(true);
+    erros_->setEnabled(true);
+    bloqueiaDuranteExecucao(false);
+    if (focoAoTerminar_) {
+        abas_->setCurrentIndex(AbaGeracao);
+        focoAoTerminar_->setFocus();
+        focoAoTerminar_ = nullptr;
+    }
+    if (fecharAoTerminar_) {
+        // Inside the main window the child window's frame closes, and the screen with it.
+        if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            moldura->close();
+        else
+            close();
+    }
+}
+
+// ---- What the run reports -------------------------------------------------------------------
+
+QWidget* TfrmGeraArquivoTXT::controle(Foco foco) const
+{
+    switch (foco) {
+    case Foco::Municipio: return edMunicipio_;
+    case Foco::Entidade: return edEmpresa_;
+    case Foco::Referencia: return cboMesSIM_;
+    case Foco::Responsavel: return comboResponsavel_;
+    case Foco::Nenhum: break;
+    }
+    return nullptr;
+}
+
+void TfrmGeraArquivoTXT::mensagem(Icone icone, const QString& titulo, const QString& texto, Foco foco)
+{
+    Mensageiro::atual().mostra(iconeMensageiro(icone), titulo, texto);
+    // The parameters come back at the end of the run: the focus waits for them.
+    if (QWidget* c = controle(foco))
+        focoAoTerminar_ = c;
+}
+
+bool TfrmGeraArquivoTXT::confirma(const QString& titulo, const QString& texto)
+{
+    return Mensageiro::atual().confirma(titulo, texto);
+}
+
+void TfrmGeraArquivoTXT::statusLimpo()
+{
+    lstStatus_->clear();
+}
+
+void TfrmGeraArquivoTXT::statusAlterado(int indice, const LinhaStatus& linha)
+{
+    const bool nova = indice >= lstStatus_->topLevelItemCount();
+    QTreeWidgetItem* item = nova ? new QTreeWidgetItem(lstStatus_) : lstStatus_->topLevelItem(indice);
+    const QStringList textos = {linha.arquivo, linha.descricao, linha.linhas, linha.data, linha.tamanho, linha.caminho};
+    for (int c = 0; c < textos.size(); ++c) {
+        item->setText(c, textos[c]);
+        item->setBackground(c, listaStatus::corLinha(indice));
+    }
+    item->setIcon(0, imagemStatus(linha.imagem));
+    item->setData(0, Qt::UserRole, int(linha.imagem));
+    if (nova) {
+        lstStatus_->scrollToItem(item);
+        lstStatus_->setFocus();
+    }
+}
+
+void TfrmGeraArquivoTXT::erroRegistrado(const RegistroErro& erro, const QString& contador)
+{
+    log_.registra(erro);
+    rotuloErros_->setText(contador);
+}
+
+void TfrmGeraArquivoTXT::progressoTotal(int posicao, int maximo)
+{
+    barraTotal_->setMaximum(maximo);
+    barraTotal_->setValue(posicao);
+}
+
+void TfrmGeraArquivoTXT::progressoParcial(int posicao, int maximo)
+{
+    barraParcial_->setMaximum(maximo);
+    barraParcial_->setValue(posicao);
+}
+
+void TfrmGeraArquivoTXT::arquivoAtual(const QString& legenda)
+{
+    rotuloArquivo_->setText(legenda.isEmpty() ? QString() : QStringLiteral("Gerando Arquivo: ") + legenda);
+}
+
+void TfrmGeraArquivoTXT::sql(const QString& texto)
+{
+    sql_->appendPlainText(texto);
+}
+
+void TfrmGeraArquivoTXT::aguarde(const QString& texto, int posicao, int maximo)
+{
+    if (maximo <= 0) {
+        if (aguarde_)
+            aguarde_->hide();
+        return;
+    }
+    if (!aguarde_)
+        aguarde_ = new Tfrmaguarde(this);
+    aguarde_->setTexto(texto);
+    aguarde_->setMaximo(maximo);
+    aguarde_->setPosicao(posicao);
+    aguarde_->show();
+}
+
+void TfrmGeraArquivoTXT::mostraErros()
+{
+    modeloErros_->carrega(log_.linhas());
+    {
+        const QSignalBlocker a(filtroStatus_), b(filtroArquivo_);
+        filtroStatus_->setCurrentText(QStringLiteral("Erros e Advertências"));
+        filtroArquivo_->clear();
+        filtroArquivo_->addItems(log_.arquivos());
+    }
+    grade_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    const std::vector<int> larguras = modeloErros_->larguras();
+    for (int c = 0; c < int(larguras.size()); ++c)
+        grade_->setColumnWidth(c, larguras[size_t(c)]);
+    abas_->setTabVisible(AbaErros, true);
+    erros_->setVisible(true);
+    abas_->setCurrentIndex(AbaErros);
+}
+
+// ---- Status list ----------------------------------------------------------------------------
+
+bool TfrmGeraArquivoTXT::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lstStatus_ && evento->type() == QEvent::Resize) {
+        const int largura = listaStatus::larguraElastica(lstStatus_->width());
+        lstStatus_->setColumnWidth(1, largura);
+        lstStatus_->setColumnWidth(5, largura);
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TfrmGeraArquivoTXT::abreArquivoGerado(int linha)
+{
+    const QTreeWidgetItem* item = lstStatus_->topLevelItem(linha);
+    if (!item || item->data(0, Qt::UserRole).toInt() == int(ImagemStatus::SemInformacao))
+        return;
+    const QString arquivo = item->text(5);
+    if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
+        return;
+    const QString editor = arquivos::caminhoNativo(blocoNotas_.trimmed());
+    if (editor.isEmpty() || !QFileInfo(editor).isFile()) {
+        mensagem::informa(SemEditor);
+        return;
+    }
+    // The editor's own path is quoted too: it may hold blanks ("Program Files").
+    ExecutaPrograma(u'"' + editor + QStringLiteral("\" \"") + arquivo + u'"');
+}
+
+// ---- Parameters -----------------------------------------------------------------------------
+
+void TfrmGeraArquivoTXT::escolhePasta()
+{
+    TfrmOpenDiretorio picker(this);
+    if (const QString atual = arquivos::caminhoNativo(edCaminho_->text()); !atual.isEmpty() && QDir(atual).exists())
+        picker.mostraPasta(atual);
+    picker.exec();
+    const QString escolhida = picker.DiretorioSelecionado();
+    if (!escolhida.isEmpty() && QDir(arquivos::caminhoNativo(escolhida)).exists())
+        edCaminho_->setText(escolhida);
+}
+
+void TfrmGeraArquivoTXT::pesquisaEntidade()
+{
+    if (const std::optional<EntidadePesquisada> e = pesquisa_(this)) {
+        edMunicipio_->setText(TCE_Codigo(3, e->codmuntce));
+        lblNome_->setText(e->empresa + QStringLiteral(" - ") + e->nome);
+        edEmpresa_->setText(e->empresa);
+    }
+    edMunicipio_->setFocus();
+}
+
+// ---- Error tab ------------------------------------------------------------------------------
+
+void TfrmGeraArquivoTXT::filtraErros()
+{
+    modeloErros_->filtra(filtroStatus_->currentText(), filtroArquivo_->currentText());
+}
+
+void TfrmGeraArquivoTXT::mostraNota()
+{
+    nota_->setPlainText(modeloErros_->textoCompleto(grade_->currentIndex()));
+}
+
+void TfrmGeraArquivoTXT::mostraLinha(const QString& linha)
+{
+    QDialog janela(this);
+    janela.setObjectName(QStringLiteral("JanelaLinha"));
+    janela.setWindowTitle(QStringLiteral("LINHA"));
+    auto* texto = new QPlainTextEdit(linha, &janela);
+    texto->setReadOnly(true);
+    texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    texto->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    texto->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    (new QVBoxLayout(&janela))->addWidget(texto);
+    janela.resize(700, 300);
+    janela.move(window()->geometry().center() - janela.rect().center());
+    MostraModal(&janela);
+}
+
+void TfrmGeraArquivoTXT::alternaSql()
+{
+    const bool mostrar = !abas_->isTabVisible(AbaSql);
+    abas_->setTabVisible(AbaSql, mostrar);
+    if (mostrar)
+        abas_->setCurrentIndex(AbaSql);
+}
+
+// ---- Printing -------------------------------------------------------------------------------
+
+void TfrmGeraArquivoTXT::previsualiza(const std::function<void(QPrinter&)>& desenha)
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    QPrintPreviewDialog previa(&impressora, this);
+    previa.setObjectName(QStringLiteral("Previa"));
+    connect(&previa, &QPrintPreviewDialog::paintRequested, this, [&desenha](QPrinter* p) { desenha(*p); });
+    previa.exec();
+}
+
+void TfrmGeraArquivoTXT::imprimeEtiqueta()
+{
+    const std::optional<RegistroEtiqueta>& etiqueta = geracao_->etiqueta();
+    if (!etiqueta) {
+        mensagem::avisa(SemEtiqueta);
+        return;
+    }
+    previsualiza([&](QPrinter& p) { relatorios::imprimeEtiquetas(p, *etiqueta); });
+}
+
+void TfrmGeraArquivoTXT::imprimeOficio()
+{
+    const auto oficio = trabalho::le(geracao_->caminhoTrabalho(trabalho::Oficio));
+    const auto entidades = trabalho::le(geracao_->caminhoTrabalho(trabalho::Entidade));
+    const std::vector<RegistroOficio> linhas = oficio ? trabalho::oficio(*oficio) : std::vector<RegistroOficio>{};
+    const std::vector<RegistroEntidade> lista = entidades ? trabalho::entidades(*entidades)
+                                                          : std::vector<RegistroEntidade>{};
+    const DadosCliente cliente = geracao_->cliente();
+    const ParametrosOficio parametros =
+        ParametrosPrograma(conexao_.host().CaminhoSistema(QStringLiteral("D"))).leOficio();
+    const QDate hoje = QDate::currentDate();
+    previsualiza([&](QPrinter& p) { relatorios::imprimeOficio(p, cliente, linhas, lista, parametros, hoje); });
+}
+
+void TfrmGeraArquivoTXT::imprimeErros()
+{
+    const DadosCliente cliente = geracao_->cliente();
+    previsualiza([&](QPrinter& p) { relatorios::imprimeErros(p, cliente, modeloErros_->visiveis()); });
+}
