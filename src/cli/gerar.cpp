@@ -1,5 +1,6 @@
 // rered-cli gerar: a whole generation run with every parameter of the generation screen.
 
+#include "app/arquivos.h"
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
 #include "comando.h"
@@ -335,7 +336,7 @@ private:
                      .arg(l.descricao, imagemTexto(l.imagem));
         t += QStringLiteral("Quant. de Erros: ") + g.log().rotuloContador();
         if (!g.valores().PastaSaida.isEmpty())
-            t += QStringLiteral("\nArquivos em: ") + g.valores().PastaSaida;
+            t += QStringLiteral("\nArquivos em: ") + arquivos::caminhoNativo(g.valores().PastaSaida);
         if (!g.arquivoZip().isEmpty())
             t += QStringLiteral("\nArquivo zip: ") + g.arquivoZip();
         cli::saida(t);

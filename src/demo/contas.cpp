@@ -93,7 +93,10 @@ void populaContas(Municipio& m)
     m.insere(QStringLiteral("VINCODIGO"), {"VINGRUPO", "VINCODIGO", "NOME"},
              {QStringLiteral("2"), QStringLiteral("1002"), QStringLiteral("SAÚDE")});
 
-    // Extra-budget accounts: each has a receipt side (RECDIS) and a payment side (DESDIS).
+    // Extra-budget accounts: each has a receipt side (RECDIS, filed under a heading of its own) and a
+    // payment side (DESDIS).
+    const QString rubricaExtra = QStringLiteral("0.0.0.0.00.00");
+    m.insere(QStringLiteral("RECTAB"), {"CODRE", "NOMRE"}, {rubricaExtra, QStringLiteral("RECEITA EXTRAORÇAMENTÁRIA")});
     int codigoExtra = 1;
     for (const Extra& x : Extras) {
         ContaExtra c;
@@ -120,9 +123,9 @@ void populaContas(Municipio& m)
                   Decimal()});
         c.fichaReceita = m.proximaFichaReceita++;
         m.insere(QStringLiteral("RECDIS"),
-                 {"FICHA", "EMPRESA", "EXTRA", "FICHA_EXTRA", "ORGAOREC", "UNIDADEREC", "CODLOREC", "BALCO",
+                 {"FICHA", "EMPRESA", "CODRE", "EXTRA", "FICHA_EXTRA", "ORGAOREC", "UNIDADEREC", "CODLOREC", "BALCO",
                   "BALCO_TCE", "FONGRUPO", "FONCODIGO", "TOTOR"},
-                 {c.fichaReceita, c.empresa, QStringLiteral("S"), c.extra, gestora->orgao, gestora->unidade,
+                 {c.fichaReceita, c.empresa, rubricaExtra, QStringLiteral("S"), c.extra, gestora->orgao, gestora->unidade,
                   gestora->codlo, c.balco, tce, QStringLiteral("1"), QStringLiteral("00"), Decimal()});
         m.extras.push_back(c);
     }

@@ -345,11 +345,7 @@ void Execucao::despesa()
 // transit (3237) that the receipts file leaves out.
 void Execucao::extraOrcamentaria()
 {
-    // the receipt side of the extra-budget accounts is filed under a heading of its own
-    const QString rubrica = QStringLiteral("0.0.0.0.00.00");
-    m_.insere(QStringLiteral("RECTAB"), {"CODRE", "NOMRE"}, {rubrica, QStringLiteral("RECEITA EXTRAORÇAMENTÁRIA")});
-    m_.t.executa(QStringLiteral("UPDATE RECDIS SET CODRE = ? WHERE EXTRA = 'S' AND CODRE IS NULL"), {rubrica});
-
+    const QString rubrica = QStringLiteral("0.0.0.0.00.00"); // the receipts' heading (contas.cpp)
     ContaExtra transito;
     transito.extra = 1;
     for (const ContaExtra& c : m_.extras)
@@ -360,18 +356,21 @@ void Execucao::extraOrcamentaria()
     transito.fichaDespesa = m_.proximaFichaDespesa++;
     transito.fichaReceita = m_.proximaFichaReceita++;
     const Unidade& u = gestora(transito.empresa);
-    m_.insere(QStringLiteral("EXTRA"), {"EXTRA", "EMPRESA", "BALCO", "DESCRICAO", "SALDO_INICIAL"},
-              {transito.extra, transito.empresa, transito.balco, transito.descricao, Decimal()});
+    transito.balcoTce = transito.balco;
+    m_.insere(QStringLiteral("EXTRA"), {"EXTRA", "EMPRESA", "BALCO", "BALCO_TCE", "DESCRICAO", "SALDO_INICIAL"},
+              {transito.extra, transito.empresa, transito.balco, transito.balcoTce, transito.descricao, Decimal()});
     m_.insere(QStringLiteral("DESDIS"),
-              {"FICHA", "EMPRESA", "EXTRA", "FICHA_EXTRA", "PODER", "ORGAO", "UNIDADE", "CODLO", "BALCO", "FONGRUPO",
-               "FONCODIGO", "DOTAC"},
+              {"FICHA", "EMPRESA", "EXTRA", "FICHA_EXTRA", "PODER", "ORGAO", "UNIDADE", "CODLO", "BALCO", "BALCO_TCE",
+               "FONGRUPO", "FONCODIGO", "DOTAC"},
               {transito.fichaDespesa, transito.empresa, QStringLiteral("S"), transito.extra, u.poder, u.orgao,
-               u.unidade, u.codlo, transito.balco, QStringLiteral("1"), QStringLiteral("00"), Decimal()});
+               u.unidade, u.codlo, transito.balco, transito.balcoTce, QStringLiteral("1"), QStringLiteral("00"),
+               Decimal()});
     m_.insere(QStringLiteral("RECDIS"),
               {"FICHA", "EMPRESA", "CODRE", "EXTRA", "FICHA_EXTRA", "ORGAOREC", "UNIDADEREC", "CODLOREC", "BALCO",
-               "FONGRUPO", "FONCODIGO", "TOTOR"},
+               "BALCO_TCE", "FONGRUPO", "FONCODIGO", "TOTOR"},
               {transito.fichaReceita, transito.empresa, rubrica, QStringLiteral("S"), transito.extra, u.orgao,
-               u.unidade, u.codlo, transito.balco, QStringLiteral("1"), QStringLiteral("00"), Decimal()});
+               u.unidade, u.codlo, transito.balco, transito.balcoTce, QStringLiteral("1"), QStringLiteral("00"),
+               Decimal()});
     m_.extras.push_back(transito);
 
     // the transit account hands the câmara its monthly share
