@@ -92,6 +92,9 @@ QByteArray blocoConexao(const ParametrosConexao& p)
     dpb.append(char(isc_dpb_sql_dialect));
     dpb.append(char(1));
     dpb.append(char(p.dialeto));
+    // The file name travels as UTF-8 whatever the connection's character set.
+    dpb.append(char(isc_dpb_utf8_filename));
+    dpb.append(char(0));
     return dpb;
 }
 
@@ -702,7 +705,7 @@ void Banco::conecta(const ParametrosConexao& p)
 {
     desconecta();
     const QByteArray dpb = blocoConexao(p);
-    const QByteArray nome = win1252::codifica(p.banco);
+    const QByteArray nome = p.banco.toUtf8();
     Status st;
     isc_db_handle db = 0;
     isc_attach_database(&st, short(nome.size()), nome.constData(), &db, short(dpb.size()),
@@ -762,17 +765,21 @@ bool Banco::existeTabela(const QString& nome)
 
 void Banco::cria(const ParametrosConexao& p, int tamanhoPagina)
 {
-    QString sql = QStringLiteral("CREATE DATABASE '%1'").arg(QString(p.banco).replace(u'\'', QStringLiteral("''")));
-    if (!p.usuario.isEmpty())
-        sql += QStringLiteral(" USER '%1'").arg(QString(p.usuario).replace(u'\'', QStringLiteral("''")));
-    if (!p.senha.isEmpty())
-        sql += QStringLiteral(" PASSWORD '%1'").arg(QString(p.senha).replace(u'\'', QStringLiteral("''")));
-    sql += QStringLiteral(" PAGE_SIZE %1 DEFAULT CHARACTER SET WIN1252").arg(tamanhoPagina);
-    const QByteArray texto = bytesSql(sql);
+    QByteArray dpb = blocoConexao(p);
+    dpb.append(char(isc_dpb_page_size));
+    dpb.append(char(4));
+    const uint32_t pagina = uint32_t(tamanhoPagina);
+    for (int i = 0; i < 4; ++i)
+        dpb.append(char((pagina >> (8 * i)) & 0xFF));
+    const QByteArray charset("WIN1252");
+    dpb.append(char(isc_dpb_set_db_charset));
+    dpb.append(char(charset.size()));
+    dpb.append(charset);
+    const QByteArray nome = p.banco.toUtf8();
     Status st;
     isc_db_handle db = 0;
-    isc_tr_handle tr = 0;
-    isc_dsql_execute_immediate(&st, &db, &tr, 0, texto.constData(), 3, nullptr);
+    isc_create_database(&st, static_cast<unsigned short>(nome.size()), nome.constData(), &db,
+                        static_cast<short>(dpb.size()), dpb.constData(), 0);
     verifica(st);
     Status fim;
     isc_detach_database(&fim, &db);

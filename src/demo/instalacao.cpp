@@ -1,6 +1,7 @@
 #include "instalacao.h"
 
 #include "app/conexao.h"
+#include "app/win1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ Arquivos cria(const QString& pasta, const QString& ano)
                                          "Caminho_Base_Dados=%2\r\nDiretorio_Servidor=%2\r\n"
                                          "DLL=libfbclient.so\r\nTERMINAL_SERVICES=N\r\n")
                               .arg(ano, base);
-    ini.write(texto.toLocal8Bit());
+    ini.write(win1252::codifica(texto)); // ini files are Windows-1252 text, as the host writes them
     ini.close();
 
     QFile::remove(a.banco);

@@ -71,3 +71,12 @@ TEST(Demo, EscalaMultiplicaAsDotacoes)
     const ResumoDemo tres = criaDemo({b.path(), QStringLiteral("2025"), 3, 5, false});
     EXPECT_GT(tres.dotacoes, 2 * um.dotacoes);
 }
+
+TEST(Demo, PastaComAcentoFuncionaComOTorvIniEmWindows1252)
+{
+    QTemporaryDir base;
+    const QString pasta = base.path() + QStringLiteral("/São João");
+    criaDemo({pasta, QStringLiteral("2025"), 1, 1, false});
+    Conexao c(ConfiguracaoHost(Ambiente::comPasta(pasta)));
+    EXPECT_EQ(c.banco().consulta(QStringLiteral("SELECT MEXER FROM CADCLI")).valor(0, 0).texto(), u"2025");
+}
