@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRandomGenerator>
 
 // ---- Geradores, Arquivo ---------------------------------------------------------------------
@@ -27,6 +26,12 @@ const Gerador* Geradores::procura(const QString& codigo) const
 {
     const auto it = lista_.find(codigo);
     return it == lista_.end() ? nullptr : &it->second;
+}
+
+QString cabecalhoSql(const QString& codigo, const QString& descricao, const QString& arquivo)
+{
+    return QStringLiteral("\n-- ############ ") + codigo + QStringLiteral(" - ") + descricao + QStringLiteral(" (")
+           + arquivo + QStringLiteral(") ############\n\n");
 }
 
 QStringList Arquivo::comuns() const
@@ -445,8 +450,7 @@ bool Geracao::DeveGerar(const QString& codigo)
 
 fb::Resultado Geracao::AbreConsulta(const QString& sql, const fb::Parametros& parametros)
 {
-    obs_.sql(QStringLiteral("\n-- ############ ") + CodigoArquivo + QStringLiteral(" - ") + DescricaoArquivo
-             + QStringLiteral(" (") + NomeArquivo.toUpper() + QStringLiteral(") ############\n\n") + sql);
+    obs_.sql(cabecalhoSql(CodigoArquivo, DescricaoArquivo, NomeArquivo.toUpper()) + sql);
     return conexao_.banco().consulta(sql, parametros);
 }
 
@@ -466,13 +470,13 @@ void Geracao::executaGerador(const Gerador& g)
     } else {
         // IniciaArquivo
         gerouAlgo_ = true;
-        registrosDoArquivo_ = int(r.tamanho());
+        const int registros = int(r.tamanho());
         parcial_ = 0;
-        obs_.progressoParcial(0, registrosDoArquivo_);
+        obs_.progressoParcial(0, registros);
         for (size_t i = 0; i < r.tamanho(); ++i) {
             g.registro(a, fb::Linha(r, i));
             // ProximoRegistro
-            obs_.progressoParcial(++parcial_, registrosDoArquivo_);
+            obs_.progressoParcial(++parcial_, registros);
         }
         if (g.oficio)
             g.oficio(a);

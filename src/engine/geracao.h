@@ -111,6 +111,6 @@ private:
     QString CodigoArquivo, DescricaoArquivo, NomeArquivo;
     char StatusArquivo = status::Sucesso;
     QString UltimaLinha;
-    int registrosDoArquivo_ = 0, parcial_ = 0;
+    int parcial_ = 0; // records stepped over in the current file
     std::unique_ptr<class ArquivoSim> arquivo_;
 };

@@ -41,6 +41,9 @@ private:
     std::map<QString, Gerador> lista_;
 };
 
+// The line that introduces a query in the SQL log: "-- ############ 101 - GESTORES (GE201705.BAS) ...".
+QString cabecalhoSql(const QString& codigo, const QString& descricao, const QString& arquivo);
+
 // A manager of a managing unit, as CarregaGestor loads it (all blank when there is none).
 struct Gestor {
     QString CPF, Nome, Ingresso, Vinculo, Nomeacao;

@@ -4,17 +4,12 @@
 #include "balancete.h"
 #include "engine/formatadores.h"
 #include "geradores.h"
+#include "parametrizacao.h"
 
 #include <array>
 #include <memory>
 
 namespace {
-
-// Codigo n, Texto n.
-QString codigo(int n, const fb::Valor& v)
-{
-    return TCE_Texto(TCE_Codigo(n, v), n);
-}
 
 // Zeros 15, Texto 15.
 QString conta(const fb::Valor& v)
@@ -87,13 +82,11 @@ void registro301(Arquivo& a, const fb::Linha& r)
                QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA P/ RECEITAS "),
                QStringLiteral("CAMPO VAZIO"),
                QStringLiteral("O CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO PARA AS RECEITAS"));
-    if (EstaEmBranco(r[u"ESPECFONTE"].texto()))
-        a.erro(8, QStringLiteral("ESPECIFICAÇÃO DA FONTE"), QStringLiteral("INFORME NO MENU RELACIONAMENTOS > FONTE DE RECURSO "),
-               QStringLiteral("CAMPO VAZIO"), QStringLiteral("O CÓDIGO DA FONTE DE RECURSO PRECISA SER PARAMETRIZADO"));
+    verificaCodigo(a, 8, r[u"ESPECFONTE"], parametrizacao::FonteRecurso);
 
-    a.escreve(a.comuns() << codigo(2, r[u"ORGAO"]) << codigo(2, r[u"UNIDADE"])
-                         << TCE_Texto(SoNumeros(r[u"CODRE"]) + QStringLiteral("00"), 12) << codigo(1, r[u"GRUPOFONTE"])
-                         << codigo(2, r[u"ESPECFONTE"]) << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1)
+    a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"])
+                         << TCE_Texto(SoNumeros(r[u"CODRE"]) + QStringLiteral("00"), 12) << TextoCodigo(1, r[u"GRUPOFONTE"])
+                         << TextoCodigo(2, r[u"ESPECFONTE"]) << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1)
                          << valor(r[u"ORCADA_INICIAL"]) << Zero << Zero << valor(r[u"MES"]) << valor(r[u"ATUAL"]));
     a.x.ReceitaMesBR += r[u"MES"].decimal();
     a.TotalArquivo1 += r[u"ATUAL"].decimal();
@@ -118,10 +111,10 @@ Gerador gerador302()
         .registro =
             [totais](Arquivo& a, const fb::Linha& r) {
                 QStringList campos = a.comuns();
-                campos << codigo(2, r[u"ORGAO"]) << codigo(2, r[u"UNIDADE"]) << codigo(2, r[u"FUNCAO"])
-                       << codigo(3, r[u"SUBFUNCAO"]) << codigo(4, r[u"PROGRAMA"]) << TCE_Texto(r[u"PROJTIP"], 1)
-                       << codigo(3, r[u"PROJATIV"]) << codigo(4, r[u"ACAO"]) << TCE_Texto(SoNumeros(r[u"CATEC"]), 8)
-                       << codigo(1, r[u"GrupoFonte"]) << codigo(2, r[u"EspecFonte"]) << SoNumeros(r[u"REFERENCIA"])
+                campos << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"]) << TextoCodigo(2, r[u"FUNCAO"])
+                       << TextoCodigo(3, r[u"SUBFUNCAO"]) << TextoCodigo(4, r[u"PROGRAMA"]) << TCE_Texto(r[u"PROJTIP"], 1)
+                       << TextoCodigo(3, r[u"PROJATIV"]) << TextoCodigo(4, r[u"ACAO"]) << TCE_Texto(SoNumeros(r[u"CATEC"]), 8)
+                       << TextoCodigo(1, r[u"GrupoFonte"]) << TextoCodigo(2, r[u"EspecFonte"]) << SoNumeros(r[u"REFERENCIA"])
                        << TCE_Texto(a.x.TipoResponsavel, 1);
                 // VLRORCAMENTO to VLRESTORNOPAG, in the table's order
                 for (int i = TBalanceteDespesa::campos().indexOf(QStringLiteral("VLRORCAMENTO"));
@@ -201,7 +194,7 @@ QString consulta304(const ValoresExecucao& x)
 // with their year.
 void registroExtra(Arquivo& a, const fb::Linha& r, const QString& complemento)
 {
-    a.escreve(a.comuns() << codigo(2, r[u"ORGAO"]) << codigo(2, r[u"UNIDADE"])
+    a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"])
                          << SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), complemento))
                          << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1) << Zero << Zero << valor(r[u"MES"])
                          << valor(r[u"ACUMULADO"]));
@@ -348,7 +341,7 @@ void geradores::bal(Geradores& g)
         .registro =
             [](Arquivo& a, const fb::Linha& r) {
                 a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << conta(r[u"CODRE"])
-                                     << codigo(1, r[u"FONGRUPO"]) << codigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
+                                     << TextoCodigo(1, r[u"FONGRUPO"]) << TextoCodigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
             },
     });
     g.adiciona({
@@ -356,11 +349,11 @@ void geradores::bal(Geradores& g)
         .consulta = [](const ValoresExecucao& x) { return consultaContabilDiaria(x, Despesas); },
         .registro =
             [](Arquivo& a, const fb::Linha& r) {
-                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << codigo(2, r[u"ORGAO"])
-                                     << codigo(2, r[u"UNIDADE"]) << codigo(2, r[u"FUNCAO"]) << codigo(3, r[u"SUBFUNCAO"])
-                                     << codigo(4, r[u"PROGRAMA"]) << codigo(1, r[u"TIPO"]) << codigo(3, r[u"PROJATIV"])
-                                     << codigo(4, r[u"ACAO"]) << codigo(8, r[u"CATEC"]) << codigo(1, r[u"FONGRUPO"])
-                                     << codigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
+                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << TextoCodigo(2, r[u"ORGAO"])
+                                     << TextoCodigo(2, r[u"UNIDADE"]) << TextoCodigo(2, r[u"FUNCAO"]) << TextoCodigo(3, r[u"SUBFUNCAO"])
+                                     << TextoCodigo(4, r[u"PROGRAMA"]) << TextoCodigo(1, r[u"TIPO"]) << TextoCodigo(3, r[u"PROJATIV"])
+                                     << TextoCodigo(4, r[u"ACAO"]) << TextoCodigo(8, r[u"CATEC"]) << TextoCodigo(1, r[u"FONGRUPO"])
+                                     << TextoCodigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
             },
     });
 }

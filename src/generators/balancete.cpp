@@ -262,8 +262,8 @@ public:
                            "LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = D.FONCODIGO "
                            "WHERE D.EXTRA = 'N' AND D.EMPRESA IN (")
             + empresa + QStringLiteral(") GROUP BY 1,2,3,4,5,6,7,8,9,10,11");
-        a_.registraSql(QStringLiteral("\n-- ############ 302 - BALANCETES DE DESPESAS ORÇAMENTÁRIAS (BD.BAL) ############\n\n")
-                       + sql);
+        // the builder's own heading names the file without its month
+        a_.registraSql(cabecalhoSql(a_.codigo(), a_.descricao(), QStringLiteral("BD.BAL")) + sql);
         fb::Resultado r = a_.consultaSemRegistro(sql);
         if (!r.vazio())
             a_.aguarde(TextoAguarde, 0, int(r.tamanho()));
