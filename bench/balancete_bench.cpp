@@ -47,8 +47,7 @@ struct Bancada {
     // A consolidated run of the prefeitura for the month with the .BAL group only.
     ResultadoGeracao executa(const Geradores& geradores, const QString& mes, Observador&& observador = Observador())
     {
-        ValoresProcesso processo;
-        Geracao g(conexao, geradores, processo, observador);
+        Geracao g(conexao, geradores, observador);
         g.selecao().mudaReferencia(mes);
         for (const QString& grupo : catalogo::grupos())
             g.selecao().marcaGrupo(grupo, grupo == u"BAL");

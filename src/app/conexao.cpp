@@ -10,7 +10,42 @@ const QString BancoNaoEncontrado::Mensagem =
     QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
 const QString BancoNaoEncontrado::Titulo = QStringLiteral("Erro na Base de Dados");
 
-BancoNaoEncontrado::BancoNaoEncontrado() : std::runtime_error(Mensagem.toStdString()) {}
+BancoNaoEncontrado::BancoNaoEncontrado(QString c) : std::runtime_error(Mensagem.toStdString()), causa(std::move(c)) {}
+
+QString BancoNaoEncontrado::texto() const
+{
+    return causa.isEmpty() ? Mensagem : Mensagem + u'\n' + causa;
+}
+
+namespace {
+// Why the database did not open, in the user's words, with the server's own text after it.
+QString causaDoErro(const fb::Erro& e)
+{
+    struct Caso {
+        long codigo;
+        const char* texto;
+    };
+    static const Caso Casos[] = {
+        {335544344, "Arquivo do banco de dados não encontrado ou sem permissão de acesso"}, // I/O error
+        {335544472, "Usuário ou senha do banco de dados não aceitos"},                    // login
+        {335544721, "Servidor do banco de dados fora do ar ou inacessível"},              // network
+        {335544323, "Arquivo danificado ou não é um banco de dados"},                     // bad_db_format
+        {335544352, "Usuário sem permissão de acesso ao banco de dados"},                 // no_priv
+        {335544528, "Banco de dados desligado (shutdown)"},                               // shutdown
+    };
+    QString resumo;
+    for (const Caso& c : Casos) {
+        if (e.tem(c.codigo)) {
+            resumo = QString::fromUtf8(c.texto);
+            break;
+        }
+    }
+    const QString servidor = e.mensagem().simplified();
+    if (resumo.isEmpty())
+        return QStringLiteral("Motivo: ") + servidor;
+    return QStringLiteral("Motivo: ") + resumo + QStringLiteral(" (") + servidor + u')';
+}
+} // namespace
 
 namespace conexao {
 
@@ -42,7 +77,7 @@ QString senha(const ConfiguracaoHost& host)
 }
 } // namespace conexao
 
-bool BaseDadosExiste(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo)
+bool BaseDadosExiste(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo, QString* causa)
 {
     try {
         fb::Banco privada;
@@ -50,7 +85,13 @@ bool BaseDadosExiste(const ConfiguracaoHost& host, const QString& arquivo, const
                                             conexao::senha(host)));
         privada.desconecta();
         return true;
-    } catch (...) {
+    } catch (const fb::Erro& e) {
+        if (causa)
+            *causa = causaDoErro(e);
+        return false;
+    } catch (const std::exception& e) {
+        if (causa)
+            *causa = QStringLiteral("Motivo: ") + QString::fromLocal8Bit(e.what());
         return false;
     }
 }
@@ -69,13 +110,16 @@ void Conexao::conecta()
     // Before connecting: the year's database must open, else the program ends.
     ano_ = host_.anoDoPrograma();
     const QString arquivo = ConfiguracaoHost::nomeBanco(ano_);
-    if (ano_.isEmpty() || !BaseDadosExiste(host_, arquivo, QStringLiteral("D")))
-        throw BancoNaoEncontrado();
+    if (ano_.isEmpty())
+        throw BancoNaoEncontrado(QStringLiteral("Motivo: o ano do sistema não está definido nas configurações (Torv.ini)"));
+    QString causa;
+    if (!BaseDadosExiste(host_, arquivo, QStringLiteral("D"), &causa))
+        throw BancoNaoEncontrado(causa);
     try {
         banco_.conecta(conexao::parametros(conexao::caminhoBanco(host_, arquivo, QStringLiteral("B")),
                                            conexao::senha(host_)));
-    } catch (const fb::Erro&) {
-        throw BancoNaoEncontrado();
+    } catch (const fb::Erro& e) {
+        throw BancoNaoEncontrado(causaDoErro(e));
     }
     estrutura::garante(banco_);
 }

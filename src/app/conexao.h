@@ -7,12 +7,16 @@
 #include <QString>
 #include <stdexcept>
 
-// The year's database cannot be opened: the program ends with this message.
+// The year's database cannot be opened: the program ends with this message, and the cause on a
+// second line (missing file, wrong password, server down, in use...).
 class BancoNaoEncontrado : public std::runtime_error {
 public:
-    BancoNaoEncontrado();
+    explicit BancoNaoEncontrado(QString causa = {});
     static const QString Mensagem; // "Base de Dados do sistema não encontrada !!! ..."
     static const QString Titulo;   // "Erro na Base de Dados"
+    const QString causa;
+    // Mensagem, and the cause on the next line when there is one.
+    QString texto() const;
 };
 
 namespace conexao {
@@ -29,8 +33,9 @@ QString senha(const ConfiguracaoHost& host);
 } // namespace conexao
 
 // True when `arquivo` in the folder of `tipo` opens with the module's parameters. Opens and closes
-// a private connection; never raises.
-bool BaseDadosExiste(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo);
+// a private connection; never raises. When it cannot open, `causa` gets why.
+bool BaseDadosExiste(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo,
+                     QString* causa = nullptr);
 
 class Conexao {
 public:

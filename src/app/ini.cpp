@@ -102,6 +102,12 @@ bool ArquivoIni::leBooleano(const QString& secao, const QString& chave, bool pad
 
 bool ArquivoIni::grava(const QString& secao, const QString& chave, const QString& valor)
 {
+    // A line break would end the value and plant whatever follows as keys of their own; a
+    // character outside the code page would be stored as '?'.
+    for (const QString& parte : {secao, chave, valor}) {
+        if (parte.contains(u'\r') || parte.contains(u'\n') || !win1252::representavel(parte))
+            return false;
+    }
     carrega(); // another workstation may have written since: keep its keys
     QStringList linhas = linhas_;
     const QString nova = chave + u'=' + valor;

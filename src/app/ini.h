@@ -20,6 +20,8 @@ public:
 
     // Writes one key at once, creating the file (not its folder) when missing. False when the
     // file cannot be written; the file then stays as it was.
+    // False, and nothing written, when the file cannot be written or a part holds a line break or a
+    // character Windows-1252 lacks.
     bool grava(const QString& secao, const QString& chave, const QString& valor);
     bool gravaInteiro(const QString& secao, const QString& chave, int valor);
     bool gravaBooleano(const QString& secao, const QString& chave, bool valor);

@@ -27,6 +27,11 @@ QString decodifica(QByteArrayView bytes)
     return s;
 }
 
+bool representavel(QStringView texto)
+{
+    return decodifica(codifica(texto)) == texto;
+}
+
 QByteArray codifica(QStringView texto)
 {
     QByteArray r;

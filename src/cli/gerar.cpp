@@ -11,6 +11,7 @@
 #include "generators/geradores.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,10 +121,14 @@ QString imagemTexto(ImagemStatus i)
     return {};
 }
 
-bool gravaTexto(const QString& caminho, const QByteArray& conteudo)
+// Writes the whole file or nothing; the cause of a failure goes to `erro`.
+bool gravaTexto(const QString& caminho, const QByteArray& conteudo, QString* erro)
 {
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(conteudo) == conteudo.size();
+    QSaveFile f(caminho);
+    if (f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() && f.commit())
+        return true;
+    *erro = f.errorString();
+    return false;
 }
 
 QJsonDocument resumoJson(const Geracao& g, Desfecho d)
@@ -141,7 +146,7 @@ QJsonDocument resumoJson(const Geracao& g, Desfecho d)
                                  {"LINHA", e.LINHA}});
     return QJsonDocument(QJsonObject{{"desfecho", QString::fromLatin1(Desfechos[int(d)])},
                                      {"nome_lote", g.valores().NomeLote},
-                                     {"pasta_saida", g.valores().PastaSaida},
+                                     {"pasta_saida", arquivos::caminhoNativo(g.valores().PastaSaida)},
                                      {"arquivo_zip", g.arquivoZip()},
                                      {"status", status},
                                      {"erros", erros}});
@@ -189,8 +194,7 @@ public:
             }
             ObservadorTerminal obs;
             obs.substituirZip = linha.isSet(QStringLiteral("substituir-zip"));
-            ValoresProcesso processo;
-            Geracao g(conexao, todosOsGeradores(), processo, obs);
+            Geracao g(conexao, todosOsGeradores(), obs);
             if (!montaSelecao(linha, p, lembrados, g.selecao(), &erro)) {
                 cli::erro(erro);
                 return 2;
@@ -206,18 +210,28 @@ public:
             else if (r.desfecho == Desfecho::Falhou)
                 cli::erro(QStringLiteral("O seguinte erro ocorreu...\nErro:") + linhasDeTela(r.erro));
             relata(g);
+            // Every output asked for that could not be written is named with its cause, and the
+            // run does not end as a success.
+            bool saidasGravadas = r.avisos.isEmpty();
+            const auto grava = [&](const char* opcao, const QByteArray& conteudo) {
+                const QString caminho = linha.value(QString::fromLatin1(opcao));
+                QString erro;
+                if (gravaTexto(caminho, conteudo, &erro))
+                    return;
+                cli::erro(QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") + erro);
+                saidasGravadas = false;
+            };
             if (r.desfecho != Desfecho::Recusada && r.desfecho != Desfecho::Falhou)
-                imprime(linha, g, conexao);
-            if (linha.isSet(QStringLiteral("log-sql")) && !gravaTexto(linha.value(QStringLiteral("log-sql")), obs.sqlLog.toUtf8()))
-                cli::erro(QStringLiteral("Não foi possível gravar ") + linha.value(QStringLiteral("log-sql")));
-            if (linha.isSet(QStringLiteral("resumo-json"))
-                && !gravaTexto(linha.value(QStringLiteral("resumo-json")), resumoJson(g, r.desfecho).toJson()))
-                cli::erro(QStringLiteral("Não foi possível gravar ") + linha.value(QStringLiteral("resumo-json")));
+                saidasGravadas = imprime(linha, g, conexao) && saidasGravadas;
+            if (linha.isSet(QStringLiteral("log-sql")))
+                grava("log-sql", obs.sqlLog.toUtf8());
+            if (linha.isSet(QStringLiteral("resumo-json")))
+                grava("resumo-json", resumoJson(g, r.desfecho).toJson());
             switch (r.desfecho) {
             case Desfecho::Sucesso:
-            case Desfecho::NadaExportado: return 0;
+            case Desfecho::NadaExportado: return saidasGravadas ? 0 : 2;
             case Desfecho::ComErros:
-            case Desfecho::Cancelada: return 1;
+            case Desfecho::Cancelada: return saidasGravadas ? 1 : 2;
             default: return 2;
             }
         });
@@ -295,34 +309,38 @@ private:
         return true;
     }
 
-    // The three printed reports as PDF files, from the run's work files as the print buttons read them.
-    static void imprime(const QCommandLineParser& l, Geracao& g, Conexao& conexao)
+    // The three printed reports as PDF files, from this run's data; false when one asked for could
+    // not be written.
+    static bool imprime(const QCommandLineParser& l, Geracao& g, Conexao& conexao)
     {
-        auto grava = [](const QString& caminho, const documento::Documento& d) {
-            if (documento::gravaPdf(caminho, d))
+        bool ok = true;
+        auto grava = [&ok](const QString& caminho, const documento::Documento& d) {
+            QString erro;
+            if (documento::gravaPdf(caminho, d, &erro)) {
                 cli::saida(QStringLiteral("PDF gravado: ") + caminho);
-            else
-                cli::erro(QStringLiteral("Não foi possível gravar ") + caminho);
+                return;
+            }
+            cli::erro(QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") + erro);
+            ok = false;
         };
         const DadosCliente cliente = g.cliente();
         if (l.isSet(QStringLiteral("pdf-erros")))
             grava(l.value(QStringLiteral("pdf-erros")), relatorios::erros(cliente, g.log().linhas()));
         if (l.isSet(QStringLiteral("pdf-oficio"))) {
-            const auto oficio = trabalho::le(g.caminhoTrabalho(trabalho::Oficio));
-            const auto entidades = trabalho::le(g.caminhoTrabalho(trabalho::Entidade));
             const ParametrosOficio parametros =
                 ParametrosPrograma(conexao.host().CaminhoSistema(QStringLiteral("D"))).leOficio();
             grava(l.value(QStringLiteral("pdf-oficio")),
-                  relatorios::oficio(cliente, oficio ? trabalho::oficio(*oficio) : std::vector<RegistroOficio>{},
-                                     entidades ? trabalho::entidades(*entidades) : std::vector<RegistroEntidade>{},
-                                     parametros, QDate::currentDate()));
+                  relatorios::oficio(cliente, g.oficio(), g.entidades(), parametros, QDate::currentDate()));
         }
         if (l.isSet(QStringLiteral("pdf-etiqueta"))) {
-            if (g.etiqueta())
+            if (g.etiqueta()) {
                 grava(l.value(QStringLiteral("pdf-etiqueta")), relatorios::etiquetas(*g.etiqueta()));
-            else
+            } else {
                 cli::erro(QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta."));
+                ok = false;
+            }
         }
+        return ok;
     }
 
     static void relata(const Geracao& g)

@@ -35,8 +35,8 @@ int comConexao(const QCommandLineParser& linha, const std::function<int(Conexao&
         Conexao conexao{ConfiguracaoHost(Ambiente::comPasta(pastaPrograma(linha)))};
         conexao.banco();
         return trabalho(conexao);
-    } catch (const BancoNaoEncontrado&) {
-        erro(BancoNaoEncontrado::Mensagem);
+    } catch (const BancoNaoEncontrado& e) {
+        erro(e.texto());
     } catch (const ErroPasta& e) {
         erro(e.mensagem);
     } catch (const std::exception& e) {

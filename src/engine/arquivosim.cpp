@@ -2,37 +2,81 @@
 
 #include "app/win1252.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+std::vector<int> limpaCamposDoRegistro(QStringList& campos, const QString& separador)
+{
+    std::vector<int> limpos;
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        QString& campo = campos[i];
+        const bool entreAspas = campo.size() >= 2 && campo.startsWith(u'"') && campo.endsWith(u'"');
+        QString miolo = entreAspas ? campo.mid(1, campo.size() - 2) : campo;
+        const auto quebra = [&](QChar c) {
+            return c == u'"' || c == u'\r' || c == u'\n' || (!entreAspas && separador.contains(c));
+        };
+        if (std::none_of(miolo.begin(), miolo.end(), quebra))
+            continue;
+        if (entreAspas) {
+            for (QChar& c : miolo) {
+                if (quebra(c))
+                    c = u' ';
+            }
+            campo = u'"' + miolo + u'"';
+        } else {
+            miolo.removeIf(quebra);
+            campo = miolo.trimmed();
+        }
+        limpos.push_back(int(i) + 1);
+    }
+    return limpos;
+}
+
+namespace {
+// The system's reason for a failed write, in the user's words where it is a common one.
+QString motivo(int erro, const QString& padrao)
+{
+    switch (erro) {
+    case ENOSPC: return QStringLiteral("não há espaço livre no disco");
+    case EFBIG: return QStringLiteral("o arquivo excedeu o tamanho máximo permitido");
+#ifdef EDQUOT
+    case EDQUOT: return QStringLiteral("a cota de disco do usuário foi excedida");
+#endif
+    case EROFS: return QStringLiteral("o disco é somente leitura");
+    case EACCES:
+    case EPERM: return QStringLiteral("sem permissão de gravação");
+    case EIO: return QStringLiteral("erro de leitura e gravação no disco");
+    default: return erro != 0 ? QString::fromLocal8Bit(std::strerror(erro)) : padrao;
+    }
+}
+} // namespace
+
 ArquivoSim::ArquivoSim(const QString& caminho) : caminho_(caminho), f_(caminho)
 {
     QFile::remove(caminho);
-    if (!f_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ErroArquivo(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, f_.errorString()));
+    errno = 0;
+    if (!f_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw ErroArquivo(QStringLiteral("Não foi possível criar o arquivo %1: %2")
+                              .arg(caminho, motivo(errno, f_.errorString())));
 }
 
 void ArquivoSim::escreveLinha(const QString& linha)
 {
     const QByteArray bytes = win1252::codifica(linha) + "\r\n";
-    if (f_.write(bytes) != bytes.size() || !f_.flush())
-        throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho_, f_.errorString()));
+    const qint64 antes = f_.pos();
+    errno = 0;
+    if (f_.write(bytes) == bytes.size()) {
+        ++linhas_;
+        return;
+    }
+    const QString causa = motivo(errno, f_.errorString());
+    f_.resize(antes); // no half line stays behind
+    f_.seek(antes);
+    throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho_, causa));
 }
 
 void ArquivoSim::fecha()
 {
     f_.close();
-}
-
-int ArquivoSim::contaLinhas(const QString& caminho)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    int n = 0;
-    char ultimo = '\n';
-    while (!f.atEnd()) {
-        const QByteArray bloco = f.read(1 << 16);
-        n += int(bloco.count('\n'));
-        if (!bloco.isEmpty())
-            ultimo = bloco.back();
-    }
-    return ultimo == '\n' ? n : n + 1;
 }

@@ -27,16 +27,15 @@ bool compacta(const QString& caminhoZip, const QStringList& arquivos, QString* e
             if (erro)
                 *erro = QString::fromLocal8Bit(zip_strerror(z));
             zip_discard(z);
-            QFile::remove(caminhoZip);
             return false;
         }
     }
-    // The archive is written to a temporary file and renamed only here.
+    // The archive is written to a temporary file beside it and renamed only here: an archive of
+    // the same name stays as it was until then, and a failure leaves no temporary file.
     if (zip_close(z) < 0) {
         if (erro)
             *erro = QString::fromLocal8Bit(zip_strerror(z));
         zip_discard(z);
-        QFile::remove(caminhoZip);
         return false;
     }
     return true;

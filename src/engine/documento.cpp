@@ -191,12 +191,17 @@ bool desenha(const Documento& documento, QPagedPaintDevice& dispositivo)
     return pintor.end() && ok;
 }
 
-bool gravaPdf(const QString& caminho, const Documento& documento)
+bool gravaPdf(const QString& caminho, const Documento& documento, QString* erro)
 {
     // QSaveFile writes beside the target and renames only a complete file into place.
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    const auto falha = [&](const QString& motivo) {
+        if (erro)
+            *erro = motivo;
         return false;
+    };
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return falha(arquivo.errorString());
     bool ok;
     {
         QPdfWriter pdf(&arquivo);
@@ -205,9 +210,9 @@ bool gravaPdf(const QString& caminho, const Documento& documento)
     }
     if (!ok) {
         arquivo.cancelWriting();
-        return false;
+        return falha(QStringLiteral("o documento não pôde ser desenhado"));
     }
-    return arquivo.commit();
+    return arquivo.commit() || falha(arquivo.errorString());
 }
 
 } // namespace documento

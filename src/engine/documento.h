@@ -108,6 +108,6 @@ private:
 // Draws the document on a printer, a preview or a PDF writer, setting the device's page layout.
 bool desenha(const Documento& documento, QPagedPaintDevice& dispositivo);
 // Writes the document as a PDF file; on failure (unwritable path) false, and no file is left.
-bool gravaPdf(const QString& caminho, const Documento& documento);
+bool gravaPdf(const QString& caminho, const Documento& documento, QString* erro = nullptr);
 
 } // namespace documento

@@ -1,5 +1,6 @@
 #include "execucao.h"
 
+#include "app/win1252.h"
 #include "formatadores.h"
 
 namespace listas {
@@ -32,20 +33,27 @@ const QStringList& responsabilidades()
 } // namespace listas
 
 namespace {
-bool soDigitos(const QString& texto)
+// One to `maximo` digits.
+bool soDigitos(const QString& texto, int maximo)
 {
     const QString t = texto.trimmed();
-    return !t.isEmpty() && SoNumeros(t) == t;
+    return !t.isEmpty() && t.size() <= maximo && SoNumeros(t) == t;
 }
 } // namespace
 
+QString codigoMunicipio(const QString& digitado)
+{
+    return ZerosEsquerda(digitado.trimmed(), 3);
+}
+
 std::optional<Recusa> verificaParametros(const PedidoGeracao& p, const QString& exercicio)
 {
-    // Typed codes reach SQL texts as numbers only: anything but digits counts as no code.
-    if (!soDigitos(p.municipio) || ZerosEsquerda(SoNumeros(p.municipio), 3) == u"000")
+    // Typed codes reach SQL texts as numbers only: anything but digits counts as no code. The court
+    // numbers municipalities with three digits; an entity is a host integer.
+    if (!soDigitos(p.municipio, 3) || codigoMunicipio(p.municipio) == u"000")
         return Recusa{QStringLiteral("É Necessário escolher um Código de Municipio!"), Icone::Informacao,
                       Foco::Municipio};
-    if (!soDigitos(p.empresa) || ZerosEsquerda(SoNumeros(p.empresa), 4) == u"0000")
+    if (!soDigitos(p.empresa, 9) || ZerosEsquerda(SoNumeros(p.empresa), 4) == u"0000")
         return Recusa{QStringLiteral("É Necessário escolher um Código de Entidade!"), Icone::Informacao,
                       Foco::Entidade};
     if (p.referencia < 0 || p.referencia >= listas::referencias().size())
@@ -58,6 +66,15 @@ std::optional<Recusa> verificaParametros(const PedidoGeracao& p, const QString& 
     if (p.consolidar && p.responsabilidade != 0)
         return Recusa{QStringLiteral("Consolidar somente se for Tipo \"PREFEITURA\".\rProcesso Cancelado!"),
                       Icone::Informacao, Foco::Responsavel};
+    // Without a folder the files would land wherever the program was started; the folder is also
+    // remembered in the settings, which take neither line breaks nor characters outside the code page.
+    if (EstaEmBranco(p.caminho))
+        return Recusa{QStringLiteral("Informe o Diretório onde os Arquivos serão Gravados!"), Icone::Informacao,
+                      Foco::Caminho};
+    if (p.caminho.contains(u'\r') || p.caminho.contains(u'\n') || !win1252::representavel(p.caminho))
+        return Recusa{QStringLiteral("O nome do Diretório \"") + QString(p.caminho).replace(u'\r', u' ').replace(u'\n', u' ')
+                          + QStringLiteral("\" contém caracteres que não podem ser usados.\rEscolha outro Diretório!"),
+                      Icone::Informacao, Foco::Caminho};
     return std::nullopt;
 }
 

@@ -37,20 +37,16 @@ struct Recusa {
     Foco foco = Foco::Nenhum;
 };
 
+// The municipality code as every file writes it: the typed digits zero-filled to three.
+QString codigoMunicipio(const QString& digitado);
+
 // The checks made before a run, in order: municipality, entity, reference, responsibility,
 // exercise, consolidation.
 std::optional<Recusa> verificaParametros(const PedidoGeracao& p, const QString& exercicio);
 
-// Values that outlive a run: they keep what the last record that wrote them left, since the program
-// started.
-struct ValoresProcesso {
-    QString CodigoUG;
-};
-
-// The run values, named as generators know them.
+// The run values, named as generators know them. A new run starts from a new set: nothing one run
+// computed reaches the next.
 struct ValoresExecucao {
-    explicit ValoresExecucao(ValoresProcesso& processo) : CodigoUG(processo.CodigoUG) {}
-
     QString Separador = QStringLiteral(",");
     QString CodigoMunicipio;
     QString CodigoEntidade;
@@ -76,8 +72,10 @@ struct ValoresExecucao {
     QChar tipoEnvio = u'X';
     QDate dataInicial, dataFinal;
 
+    // The managing unit of the run's entities, as UG.BAS writes it ("99" for a câmara), resolved
+    // with the entities whatever the files ticked.
+    QString CodigoUG;
     // Values one generator leaves for a later one.
-    QString& CodigoUG;
     Decimal ReceitaMesBR;
     Decimal LiquidadoFolha;
     QMap<QString, Decimal> LiquidadoPorTipoFolha;

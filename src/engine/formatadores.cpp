@@ -40,15 +40,15 @@ QString aparaBrancos(const QString& t)
 // QString::left takes a negative count as "everything".
 QString corta(const QString& t, int largura) { return t.left(std::max(largura, 0)); }
 
-// The cleaning LimpaTexto and TCE_Texto share: the given characters become blanks, hyphens go,
-// then accents, upper case and the blanks at both ends.
+// The cleaning LimpaTexto and TCE_Texto share: the given characters and every control character
+// (tab, CR, LF...) become blanks, hyphens go, then accents, upper case and the blanks at both ends.
 QString limpa(const QString& texto, QStringView trocadosPorBranco)
 {
     QString t;
     t.reserve(texto.size());
     for (QChar c : texto) {
         if (c != u'-')
-            t += trocadosPorBranco.contains(c) ? QChar(u' ') : c;
+            t += trocadosPorBranco.contains(c) || c.unicode() < 0x20 ? QChar(u' ') : c;
     }
     return aparaBrancos(maiusculas(TiraAcentos(t)));
 }
@@ -91,6 +91,14 @@ QString TCE_Texto(const QString& texto, int largura)
     // The slash stays in text fields; everything outside the SIM alphabet (commas included) goes.
     const QString t = FiltraCaracteres(limpa(texto, u"'\"\\\r"));
     return u'"' + (EstaEmBranco(t) ? Brancos(largura) : corta(t, largura)) + u'"';
+}
+
+QString NumeroUnidadeGestora(const QString& codigo)
+{
+    const QString t = codigo.trimmed();
+    if (t.isEmpty() || t.size() > 18 || !std::all_of(t.begin(), t.end(), ehDigito))
+        return {};
+    return QString::number(t.toLongLong());
 }
 
 QString TCE_Codigo(int largura, const QString& texto)

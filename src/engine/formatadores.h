@@ -16,8 +16,8 @@
 QString TiraAcentos(const QString& texto);
 // Keeps 0-9, A-Z, blank and / \ - _ ( ) $ @ % & . only.
 QString FiltraCaracteres(const QString& texto);
-// Apostrophe, double quote, backslash, slash and CR become blanks, hyphens go, accents go,
-// a-z goes to upper case, blanks at both ends go.
+// Apostrophe, double quote, backslash, slash and control characters (tab, CR, LF...) become
+// blanks, hyphens go, accents go, a-z goes to upper case, blanks at both ends go.
 QString LimpaTexto(const QString& texto);
 
 // ---- Field formatters ------------------------------------------------------------------------
@@ -62,6 +62,9 @@ inline QString TCE_Ano2(const ValorDoBanco auto& v) { return TCE_Ano2(v.data());
 
 // ---- Shared routines -------------------------------------------------------------------------
 
+// A managing unit's court number as the files write it ("7" for "007"); empty when the code is
+// not made of digits.
+QString NumeroUnidadeGestora(const QString& codigo);
 // Check digit of a cheque number: weights 2, 3, 4... from the last digit, ((sum × 10) mod 11) mod 10.
 QString DigitoVerificador(const QString& texto);
 // A value for messages, after a picture mask such as "###.###.##0,00": "," as decimal point, "."

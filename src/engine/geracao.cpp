@@ -87,9 +87,16 @@ public:
 
     void escreve(const QStringList& campos) override
     {
-        const QString linha = campos.join(x.Separador);
+        // No stored value may split or shift a record: such a field is cleaned and logged.
+        QStringList limpos = campos;
+        const std::vector<int> sujos = limpaCamposDoRegistro(limpos, x.Separador);
+        const QString linha = limpos.join(x.Separador);
         g_.arquivo_->escreveLinha(linha);
         g_.UltimaLinha = linha;
+        for (const int campo : sujos)
+            erro(campo, QStringLiteral("CAMPO ") + QString::number(campo),
+                 QStringLiteral("CORRIJA O VALOR NO CADASTRO DE ORIGEM"), QStringLiteral("CARACTERE INVÁLIDO"),
+                 QStringLiteral("O CAMPO CONTINHA SEPARADOR, ASPAS OU QUEBRA DE LINHA, QUE FORAM RETIRADOS."));
     }
     void erro(int campo, const QString& id, const QString& solucao, const QString& corrigir,
               const QString& mensagem) override
@@ -122,9 +129,8 @@ private:
 
 // ---- Geracao ---------------------------------------------------------------------------------
 
-Geracao::Geracao(Conexao& conexao, const Geradores& geradores, ValoresProcesso& processo, Observador& observador)
-    : conexao_(conexao), geradores_(geradores), processo_(processo), obs_(observador),
-      valores_(std::make_unique<ValoresExecucao>(processo))
+Geracao::Geracao(Conexao& conexao, const Geradores& geradores, Observador& observador)
+    : conexao_(conexao), geradores_(geradores), obs_(observador), valores_(std::make_unique<ValoresExecucao>())
 {
 }
 
@@ -167,9 +173,51 @@ void Geracao::avancaTotal()
     obs_.progressoTotal(++totalPosicao_, totalMaximo_);
 }
 
-void Geracao::salvaLog() const
+void Geracao::salvaLog()
 {
-    trabalho::grava(caminhoTrabalho(trabalho::LogErros), trabalho::tabela(log_.linhas()));
+    gravaTrabalho(trabalho::LogErros, trabalho::tabela(log_.linhas()));
+}
+
+void Geracao::gravaTrabalho(const QString& arquivo, const trabalho::Tabela& tabela)
+{
+    QString erro;
+    if (trabalho::grava(caminhoTrabalho(arquivo), tabela, &erro))
+        return;
+    const QString aviso = QStringLiteral("Não foi possível gravar ") + arquivos::caminhoNativo(caminhoTrabalho(arquivo))
+                          + QStringLiteral(": ") + erro
+                          + QStringLiteral(". O ofício, as etiquetas e o relatório de erros desta geração não poderão ser "
+                                           "impressos a partir dele.");
+    if (!avisos_.contains(aviso))
+        avisa(aviso);
+}
+
+void Geracao::avisa(const QString& texto)
+{
+    avisos_ << texto;
+    mensagem(Icone::Advertencia, texto);
+}
+
+bool Geracao::reservaPasta(const QString& pastaNativa)
+{
+    // One run at a time in an output folder: two would delete and zip each other's files.
+    trava_ = std::make_unique<QLockFile>(arquivos::junta(pastaNativa, QStringLiteral("RERED.LCK")));
+    trava_->setStaleLockTime(0); // a lock is stale only when its process is gone
+    if (trava_->tryLock(0))
+        return true;
+    qint64 pid = 0;
+    QString maquina, aplicacao;
+    trava_->getLockInfo(&pid, &maquina, &aplicacao);
+    QString texto = QStringLiteral("O diretório ") + pastaNativa
+                    + QStringLiteral(" está sendo usado por outra geração de arquivos");
+    if (trava_->error() == QLockFile::LockFailedError && pid > 0)
+        texto += QStringLiteral(" (processo %1 em %2)").arg(pid).arg(maquina);
+    else if (trava_->error() != QLockFile::LockFailedError)
+        texto = QStringLiteral("Não foi possível reservar o diretório ") + pastaNativa
+                + QStringLiteral(" para a geração (sem permissão de gravação?)");
+    obs_.mensagem(Icone::Advertencia, QStringLiteral("Atenção"),
+                  texto + QStringLiteral(".\rAguarde o término ou escolha outro diretório."));
+    trava_.reset();
+    return false;
 }
 
 namespace {
@@ -184,7 +232,7 @@ QString tamanhoKb(const QString& caminho)
 }
 } // namespace
 
-void Geracao::SalvaParametros(const PedidoGeracao& p) const
+bool Geracao::SalvaParametros(const PedidoGeracao& p) const
 {
     ParametrosPrograma programa(conexao_.host().CaminhoSistema(QStringLiteral("D")));
     ParametrosGeracao g = programa.leGeracao();
@@ -202,7 +250,7 @@ void Geracao::SalvaParametros(const PedidoGeracao& p) const
             g.grupos[it.key()] = it.value();
     }
     g.grupos[QStringLiteral("TOD")] = selecao_.todosMarcado();
-    programa.gravaGeracao(g);
+    return programa.gravaGeracao(g);
 }
 
 ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
@@ -210,7 +258,7 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
     // 1. A clean slate.
     ResultadoGeracao resultado;
     cancelar_ = false;
-    valores_ = std::make_unique<ValoresExecucao>(processo_);
+    valores_ = std::make_unique<ValoresExecucao>();
     ValoresExecucao& x = *valores_;
     status_.clear();
     log_.limpa();
@@ -219,6 +267,8 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
     etiqueta_.reset();
     nomesArquivos_.clear();
     zipGravado_.clear();
+    erroZip_.clear();
+    avisos_.clear();
     gerouAlgo_ = false;
     totalPosicao_ = 0;
     totalMaximo_ = 0;
@@ -235,7 +285,7 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
             obs_.mensagem(recusa->icone, QStringLiteral("Atenção"), recusa->texto, recusa->foco);
             resultado.desfecho = Desfecho::Recusada;
         } else {
-            x.CodigoMunicipio = pedido.municipio.trimmed();
+            x.CodigoMunicipio = codigoMunicipio(pedido.municipio);
             x.CodigoEntidade = pedido.empresa.trimmed();
             x.referencia = listas::referencias().at(pedido.referencia).left(2);
             x.responsabilidade = listas::responsabilidades().at(pedido.responsabilidade).left(2);
@@ -262,15 +312,22 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
                 QDir().mkdir(pastaNativa);
             if (!QDir(pastaNativa).exists()) {
                 obs_.mensagem(Icone::Advertencia, QStringLiteral("Atenção"),
-                              QStringLiteral("Operação Cancelada Diretório (") + x.PastaSaida
+                              QStringLiteral("Operação Cancelada Diretório (") + pastaNativa
                                   + QStringLiteral("), não Encontradado!"));
                 resultado.desfecho = Desfecho::Recusada;
+            } else if (!reservaPasta(pastaNativa)) {
+                resultado.desfecho = Desfecho::Recusada;
             } else {
-                // 12. Remember the parameters; fresh work files.
-                SalvaParametros(pedido);
-                trabalho::grava(caminhoTrabalho(trabalho::LogErros), trabalho::tabela(std::vector<RegistroErro>{}));
-                trabalho::grava(caminhoTrabalho(trabalho::Oficio), trabalho::tabela(std::vector<RegistroOficio>{}));
-                trabalho::grava(caminhoTrabalho(trabalho::Entidade), trabalho::tabela(std::vector<RegistroEntidade>{}));
+                // 12. Remember the parameters; fresh work files (the last run's go first, so that
+                // nothing printed afterwards can show them).
+                if (!SalvaParametros(pedido))
+                    avisa(QStringLiteral("Não foi possível gravar os parâmetros da geração em ")
+                          + ParametrosPrograma(conexao_.host().CaminhoSistema(QStringLiteral("D"))).caminhoArquivo()
+                          + QStringLiteral(" (arquivo somente leitura, disco cheio ou nome de diretório inválido)."));
+                apagaArquivosTrabalho();
+                gravaTrabalho(trabalho::LogErros, trabalho::tabela(std::vector<RegistroErro>{}));
+                gravaTrabalho(trabalho::Oficio, trabalho::tabela(std::vector<RegistroOficio>{}));
+                gravaTrabalho(trabalho::Entidade, trabalho::tabela(std::vector<RegistroEntidade>{}));
                 totalMaximo_ = selecao_.totalMarcadas();
                 obs_.progressoTotal(0, totalMaximo_);
 
@@ -279,12 +336,13 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
                     obs_.mensagem(recusa->icone, QStringLiteral("Atenção"), recusa->texto, recusa->foco);
                     resultado.desfecho = Desfecho::Recusada;
                 } else {
+                    x.CodigoUG = resolveCodigoUG();
                     // 16-17.
                     x.AnoMesInicial = x.Exercicio + QStringLiteral("01");
                     x.DataInicioExercicio = x.Exercicio + QStringLiteral("0101");
                     const QChar letra = x.responsabilidade == u"PR" ? u'P' : (x.responsabilidade == u"CA" ? u'C' : u'I');
                     x.NomeLote = nomeLote(x.CodigoMunicipio, x.Exercicio, datas.mes, letra, x.CodigoEntidade);
-                    trabalho::grava(caminhoTrabalho(trabalho::Entidade), trabalho::tabela(entidades_));
+                    gravaTrabalho(trabalho::Entidade, trabalho::tabela(entidades_));
 
                     // 18-20. The generators, in the fixed order.
                     const bool orcamento = x.referencia == u"00";
@@ -332,13 +390,16 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
         obs_.mostraErros();
         resultado.desfecho = Desfecho::Cancelada;
     } catch (const fb::Erro& e) {
+        marcaArquivoInterrompido();
         resultado.desfecho = Desfecho::Falhou;
         resultado.erroBanco = e;
         resultado.erro = e.mensagem();
     } catch (const ErroArquivo& e) {
+        marcaArquivoInterrompido();
         resultado.desfecho = Desfecho::Falhou;
         resultado.erro = e.mensagem;
     } catch (const std::exception& e) {
+        marcaArquivoInterrompido();
         resultado.desfecho = Desfecho::Falhou;
         resultado.erro = QString::fromLocal8Bit(e.what());
     }
@@ -354,11 +415,16 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
         if (!zipGravado_.isEmpty()) {
             for (const QString& a : nomesArquivos_)
                 QFile::remove(arquivos::caminhoNativo(a));
+        } else if (!erroZip_.isEmpty()) {
+            avisa(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente")
+                  + QStringLiteral("\rMotivo: ") + erroZip_);
         } else {
             mensagem(Icone::Informacao,
                      QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente"));
         }
     }
+    trava_.reset(); // the folder is free for the next run
+    resultado.avisos = avisos_;
     return resultado;
 }
 
@@ -407,6 +473,21 @@ std::optional<Recusa> Geracao::resolveEntidades(const PedidoGeracao& pedido)
     x.ListaEntidades = QString::number(codigo);
     registraEntidade(ZerosEsquerda(r.valor(0, u"EMPRESA").texto(), 2), r.valor(0, u"NOME").texto());
     return std::nullopt;
+}
+
+QString Geracao::resolveCodigoUG()
+{
+    const ValoresExecucao& x = *valores_;
+    if (x.responsabilidade == u"CA")
+        return QStringLiteral("99");
+    // The court numbers of the units that spend in the run's entities, in UG.BAS's order: the last
+    // one is the unit its last record names.
+    const fb::Resultado r = conexao_.banco().consulta(
+        QStringLiteral("SELECT DISTINCT T.CODTCE FROM TABUNIDADE T "
+                       "INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE "
+                       "WHERE D.EXTRA = 'N' AND D.EMPRESA IN (")
+        + x.ListaEntidades + QStringLiteral(") AND T.CODTCE IS NOT NULL AND T.CODTCE <> '' ORDER BY 1"));
+    return r.vazio() ? QString() : NumeroUnidadeGestora(r.valor(r.tamanho() - 1, 0).texto());
 }
 
 void Geracao::registraEntidade(const QString& codigo, const QString& nome)
@@ -506,8 +587,9 @@ void Geracao::ESCREVE_ESTATUS()
         l.imagem = ImagemStatus::SemInformacao;
         l.linhas = QStringLiteral("-");
     } else {
-        // A mandatory file reported as missing stays empty on disk and counts as one line.
-        const int linhas = std::max(ArquivoSim::contaLinhas(caminho), StatusArquivo == status::Erro ? 1 : 0);
+        // The lines this run wrote; a mandatory file reported as missing stays empty on disk and
+        // counts as one line.
+        const int linhas = std::max(linhasArquivo_, StatusArquivo == status::Erro ? 1 : 0);
         if (linhas < 1) {
             l.imagem = ImagemStatus::SemInformacao;
         } else {
@@ -549,7 +631,7 @@ void Geracao::ESCREVE_OFICIO(int ordem, const QString& observacao, const Decimal
     o.VALOR = valor;
     o.OBS = observacao;
     oficio_.push_back(o);
-    trabalho::grava(caminhoTrabalho(trabalho::Oficio), trabalho::tabela(oficio_));
+    gravaTrabalho(trabalho::Oficio, trabalho::tabela(oficio_));
     const QString caminho = valores_->PastaSaida + NomeArquivo;
     if (zipar_ && !nomesArquivos_.contains(caminho))
         nomesArquivos_ << caminho;
@@ -558,8 +640,10 @@ void Geracao::ESCREVE_OFICIO(int ordem, const QString& observacao, const Decimal
 void Geracao::FinalizaArquivo()
 {
     avancaTotal();
+    linhasArquivo_ = 0;
     if (arquivo_) {
         arquivo_->fecha();
+        linhasArquivo_ = arquivo_->linhas();
         arquivo_.reset();
     }
     ESCREVE_ESTATUS();
@@ -568,10 +652,22 @@ void Geracao::FinalizaArquivo()
         throw Cancelamento{true};
 }
 
+void Geracao::marcaArquivoInterrompido()
+{
+    // The file being written when the run failed keeps its complete lines and shows the failure.
+    if (status_.empty() || status_.back().imagem != ImagemStatus::Preenchendo)
+        return;
+    LinhaStatus& l = status_.back();
+    l.imagem = ImagemStatus::Erro;
+    l.linhas = QString::number(arquivo_ ? arquivo_->linhas() : 0);
+    l.caminho = arquivos::caminhoNativo(valores_->PastaSaida + NomeArquivo);
+    obs_.statusAlterado(int(status_.size()) - 1, l);
+}
+
 void Geracao::montaEtiqueta(const QString& referencia)
 {
     etiqueta_.reset();
-    trabalho::grava(caminhoTrabalho(trabalho::Etiqueta), trabalho::tabela(std::vector<RegistroEtiqueta>{}));
+    gravaTrabalho(trabalho::Etiqueta, trabalho::tabela(std::vector<RegistroEtiqueta>{}));
     QString lista;
     for (const LinhaStatus& l : status_) {
         if (l.linhas != u"-")
@@ -589,7 +685,7 @@ void Geracao::montaEtiqueta(const QString& referencia)
     e.BACKUP = inicio + QStringLiteral(" Disco BACKUP 1/1");
     e.PREFEITO = QStringLiteral("Ass.: ") + c.prefeito;
     etiqueta_ = e;
-    trabalho::grava(caminhoTrabalho(trabalho::Etiqueta), trabalho::tabela(std::vector<RegistroEtiqueta>{e}));
+    gravaTrabalho(trabalho::Etiqueta, trabalho::tabela(std::vector<RegistroEtiqueta>{e}));
 }
 
 void Geracao::CompactaArquivos()
@@ -597,11 +693,10 @@ void Geracao::CompactaArquivos()
     const ValoresExecucao& x = *valores_;
     const QString zip = x.PastaSaida + x.NomeLote + QStringLiteral(".zip");
     const QString zipNativo = arquivos::caminhoNativo(zip);
-    if (QFile::exists(zipNativo)) {
-        if (!obs_.confirma(QStringLiteral("Confirmação"), QStringLiteral("Substituir Arquivo Existente: ") + zip + u'?'))
-            return;
-        QFile::remove(zipNativo);
-    }
+    // An existing archive is replaced only once the new one is complete.
+    if (QFile::exists(zipNativo)
+        && !obs_.confirma(QStringLiteral("Confirmação"), QStringLiteral("Substituir Arquivo Existente: ") + zipNativo + u'?'))
+        return;
     // The archive holds the files this run wrote with records.
     QStringList arquivosZip;
     for (const QString& a : nomesArquivos_)
@@ -609,4 +704,6 @@ void Geracao::CompactaArquivos()
     QString erro;
     if (compactacao::compacta(zipNativo, arquivosZip, &erro) && QFile::exists(zipNativo))
         zipGravado_ = zipNativo;
+    else
+        erroZip_ = erro.isEmpty() ? QStringLiteral("erro desconhecido") : erro;
 }

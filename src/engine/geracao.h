@@ -7,7 +7,9 @@
 #include "logerros.h"
 #include "registros.h"
 #include "selecao.h"
+#include "trabalho.h"
 
+#include <QLockFile>
 #include <QString>
 #include <atomic>
 #include <memory>
@@ -30,11 +32,14 @@ struct ResultadoGeracao {
     // The error that ended a failed run (the front end translates and shows it).
     std::optional<fb::Erro> erroBanco;
     QString erro;
+    // Outputs of the run that could not be written (settings, work files, the archive), each with
+    // its cause; the run's files themselves may be fine.
+    QStringList avisos;
 };
 
 class Geracao {
 public:
-    Geracao(Conexao& conexao, const Geradores& geradores, ValoresProcesso& processo, Observador& observador);
+    Geracao(Conexao& conexao, const Geradores& geradores, Observador& observador);
     ~Geracao();
 
     SelecaoArquivos& selecao() { return selecao_; }
@@ -42,7 +47,8 @@ public:
 
     ResultadoGeracao executa(const PedidoGeracao& pedido);
     // The screen's choices into TCMCEPARAM.ini: every run does it, and the screen when it closes.
-    void SalvaParametros(const PedidoGeracao& pedido) const;
+    // False when the settings file could not be written.
+    bool SalvaParametros(const PedidoGeracao& pedido) const;
     // "Cancelar": seen when the file being written is closed. Safe from any thread.
     void cancela() { cancelar_ = true; }
 
@@ -72,6 +78,7 @@ private:
     };
 
     std::optional<Recusa> resolveEntidades(const PedidoGeracao& pedido);
+    QString resolveCodigoUG();
     void registraEntidade(const QString& codigo, const QString& nome);
     void chama(const QString& codigo);
     bool DeveGerar(const QString& codigo);
@@ -84,13 +91,16 @@ private:
     void FinalizaArquivo();
     void montaEtiqueta(const QString& referencia);
     void CompactaArquivos();
-    void salvaLog() const;
+    void salvaLog();
+    void gravaTrabalho(const QString& arquivo, const trabalho::Tabela& tabela);
+    void avisa(const QString& texto);
+    bool reservaPasta(const QString& pastaNativa);
+    void marcaArquivoInterrompido();
     void avancaTotal();
     void mensagem(Icone icone, const QString& texto);
 
     Conexao& conexao_;
     const Geradores& geradores_;
-    ValoresProcesso& processo_;
     Observador& obs_;
     SelecaoArquivos selecao_;
     std::atomic<bool> cancelar_ = false;
@@ -104,6 +114,9 @@ private:
     QStringList nomesArquivos_; // files with records, to zip and then delete
     bool zipar_ = false;
     QString zipGravado_;
+    QString erroZip_;
+    QStringList avisos_;
+    std::unique_ptr<QLockFile> trava_; // the output folder, held for the run
     bool gerouAlgo_ = false;
     int totalPosicao_ = 0, totalMaximo_ = 0;
 
@@ -112,5 +125,6 @@ private:
     char StatusArquivo = status::Sucesso;
     QString UltimaLinha;
     int parcial_ = 0; // records stepped over in the current file
+    int linhasArquivo_ = 0; // lines this run wrote into the file just closed
     std::unique_ptr<class ArquivoSim> arquivo_;
 };

@@ -10,7 +10,7 @@
 enum class Icone { Informacao, Advertencia, Erro, Pergunta };
 
 // The screen control a refusal points at.
-enum class Foco { Nenhum, Municipio, Entidade, Referencia, Responsavel };
+enum class Foco { Nenhum, Municipio, Entidade, Referencia, Responsavel, Caminho };
 
 class Observador {
 public:

@@ -9,11 +9,35 @@ namespace trabalho {
 
 QStringList todos() { return {Entidade, Oficio, LogErros, Etiqueta}; }
 
-bool grava(const QString& caminho, const Tabela& t)
+namespace {
+// XML cannot carry most control characters, nor unpaired surrogates: they become blanks, so a
+// logged text never makes the whole file unwritable.
+QString paraXml(const QString& texto)
+{
+    QString t = texto;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        const bool controle = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+        bool solto = false;
+        if (QChar::isHighSurrogate(c))
+            solto = i + 1 >= t.size() || !t[i + 1].isLowSurrogate();
+        else if (QChar::isLowSurrogate(c))
+            solto = i == 0 || !t[i - 1].isHighSurrogate();
+        if (controle || solto || c == 0xFFFE || c == 0xFFFF)
+            t[i] = u' ';
+    }
+    return t;
+}
+} // namespace
+
+bool grava(const QString& caminho, const Tabela& t, QString* erro)
 {
     QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (erro)
+            *erro = f.errorString();
         return false;
+    }
     QXmlStreamWriter x(&f);
     x.setAutoFormatting(true);
     x.writeStartDocument();
@@ -28,12 +52,16 @@ bool grava(const QString& caminho, const Tabela& t)
     for (const QStringList& l : t.linhas) {
         x.writeEmptyElement(QStringLiteral("ROW"));
         for (int i = 0; i < t.campos.size(); ++i)
-            x.writeAttribute(t.campos[i], l.value(i));
+            x.writeAttribute(t.campos[i], paraXml(l.value(i)));
     }
     x.writeEndElement();
     x.writeEndElement();
     x.writeEndDocument();
-    return !x.hasError() && f.commit();
+    if (!x.hasError() && f.commit())
+        return true;
+    if (erro)
+        *erro = f.errorString();
+    return false;
 }
 
 std::optional<Tabela> le(const QString& caminho)

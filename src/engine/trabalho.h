@@ -24,8 +24,8 @@ struct Tabela {
     std::vector<QStringList> linhas;
 };
 
-// Writes atomically; false when the file cannot be written.
-bool grava(const QString& caminho, const Tabela& tabela);
+// Writes atomically; false, with the cause in `erro`, when the file cannot be written.
+bool grava(const QString& caminho, const Tabela& tabela, QString* erro = nullptr);
 // nullopt when the file is missing or not one of ours.
 std::optional<Tabela> le(const QString& caminho);
 

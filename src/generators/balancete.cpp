@@ -64,8 +64,7 @@ const std::array<Coluna, TotalMovimentos>& colunas()
         {QStringLiteral("VALOR_EMP"), &Empenhos, false, false, Empenho},
         {QStringLiteral("VALOR_ANULACAO_EMP_MES"), &Empenhos, true, true, AnulacaoEmp},
         {QStringLiteral("VALOR_ANULACAO_EMP"), &Empenhos, false, true, AnulacaoEmp},
-        // the month counts budget allocations only; to date every allocation of the key
-        {QStringLiteral("VALOR_LIQUIDADO_MES"), &Liquidacoes, true, false, Positivo + QStringLiteral(" AND D.EXTRA = 'N'")},
+        {QStringLiteral("VALOR_LIQUIDADO_MES"), &Liquidacoes, true, false, Positivo},
         {QStringLiteral("VALOR_LIQUIDADO"), &Liquidacoes, false, false, Positivo},
         {QStringLiteral("VALOR_ESTORNO_LIQ_MES"), &Liquidacoes, true, true, Negativo},
         {QStringLiteral("VALOR_ESTORNO_LIQ"), &Liquidacoes, false, true, Negativo},
@@ -77,19 +76,54 @@ const std::array<Coluna, TotalMovimentos>& colunas()
     return lista;
 }
 
-// Movements belong to a classification row through these seven columns of their allocation;
-// organ, unit and sources take no part, so rows that share them share their movements.
-const QStringList ColunasChave = {QStringLiteral("EMPRESA"), QStringLiteral("FUNCAO"), QStringLiteral("SUBFUNCAO"),
-                                  QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("ACAO"),
-                                  QStringLiteral("CATEC")};
+// A classification row is the allocation's whole classification: organ, unit, entity, function,
+// subfunction, programme, project/activity, action, element and the two source columns. The
+// movements are gathered by the same expressions, so each row gets exactly the movements of its
+// own allocations. Name and expression over the allocation D and the source joins below.
+const std::vector<std::pair<QString, QString>>& colunasDaClasse()
+{
+    static const std::vector<std::pair<QString, QString>> lista = {
+        {QStringLiteral("ORGAO"), QStringLiteral("D.ORGAO")},
+        {QStringLiteral("UNIDADE"), QStringLiteral("D.UNIDADE")},
+        {QStringLiteral("EMPRESA"), QStringLiteral("D.EMPRESA")},
+        {QStringLiteral("FUNCAO"), QStringLiteral("D.FUNCAO")},
+        {QStringLiteral("SUBFUNCAO"), QStringLiteral("D.SUBFUNCAO")},
+        {QStringLiteral("PROGRAMA"), QStringLiteral("D.PROGRAMA")},
+        {QStringLiteral("PROJATIV"), QStringLiteral("D.PROJATIV")},
+        {QStringLiteral("ACAO"), QStringLiteral("D.ACAO")},
+        {QStringLiteral("CATEC"), QStringLiteral("D.CATEC")},
+        {QStringLiteral("GrupoFonte"), QStringLiteral("CASE WHEN FGT.FONTIPO = '1' THEN '1' ELSE '2' END")},
+        {QStringLiteral("EspecFonte"), QStringLiteral("FC.FONCODIGOTCE")},
+    };
+    return lista;
+}
 
-// The key of a classification row: its values as text, a null being empty text. Blanks at the end
-// do not count, as in the database's comparisons.
+// The source of an allocation (one row each: the joins follow primary keys).
+const QString JuncaoFontes = QStringLiteral(" LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = D.FONGRUPO "
+                                            "LEFT JOIN FONGRUPOTIPO FGT ON FGT.FONTIPO = FG.FONTIPO "
+                                            "LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = D.FONCODIGO");
+
+// "D.ORGAO AS ORGAO, ..." for the select list.
+QString selecaoDaClasse()
+{
+    QStringList l;
+    for (const auto& [nome, expressao] : colunasDaClasse())
+        l << expressao + QStringLiteral(" AS ") + nome;
+    return l.join(QStringLiteral(", "));
+}
+
+// The key of a classification row or of a group of movements: its values as text, a null apart
+// from every text. Blanks at the end do not count, as in the database's comparisons.
 QString chaveDaClasse(const fb::Linha& r)
 {
     QStringList partes;
-    for (const QString& c : ColunasChave) {
-        QString v = r[c].texto();
+    for (const auto& coluna : colunasDaClasse()) {
+        const fb::Valor& valor = r[coluna.first];
+        if (valor.nulo()) {
+            partes << QStringLiteral("\x01");
+            continue;
+        }
+        QString v = valor.texto();
         while (v.endsWith(u' '))
             v.chop(1);
         partes << v;
@@ -97,21 +131,15 @@ QString chaveDaClasse(const fb::Linha& r)
     return partes.join(QChar(0x1F));
 }
 
-// The key of a group of movements; none when its allocation lacks a column (null equals nothing).
-std::optional<QString> chaveDoMovimento(const fb::Linha& r)
-{
-    for (const QString& c : ColunasChave) {
-        if (r[c].nulo())
-            return std::nullopt;
-    }
-    return chaveDaClasse(r);
-}
-
-// Every movement of the run's entities up to the end of the month, in one grouped query per
-// movement table, by key.
+// Every movement of the run's budget allocations up to the end of the month, in one grouped query
+// per movement table, by classification.
 QHash<QString, Valores> movimentosAgrupados(Arquivo& a, const QString& empresa, const QString& inicio,
                                             const QString& fim)
 {
+    const int chave = int(colunasDaClasse().size());
+    QString grupo;
+    for (int i = 1; i <= chave; ++i)
+        grupo += (i > 1 ? QStringLiteral(", ") : QString()) + QString::number(i);
     QHash<QString, Valores> porChave;
     for (const Fonte* f : {&Alteracoes, &Empenhos, &Liquidacoes, &Pagamentos}) {
         QStringList somas;
@@ -127,18 +155,15 @@ QHash<QString, Valores> movimentosAgrupados(Arquivo& a, const QString& empresa, 
             movimentos.push_back(i);
         }
         const fb::Resultado r = a.consultaSemRegistro(
-            QStringLiteral("SELECT D.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CATEC, ")
-            + somas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + f->de + QStringLiteral(" WHERE ") + f->data
-            + QStringLiteral(" <= ") + fim + QStringLiteral(" AND D.EMPRESA IN (") + empresa
-            + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7"));
+            QStringLiteral("SELECT ") + selecaoDaClasse() + QStringLiteral(", ") + somas.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM ") + f->de + JuncaoFontes + QStringLiteral(" WHERE ") + f->data
+            + QStringLiteral(" <= ") + fim + QStringLiteral(" AND D.EXTRA = 'N' AND D.EMPRESA IN (") + empresa
+            + QStringLiteral(") GROUP BY ") + grupo);
         for (size_t l = 0; l < r.tamanho(); ++l) {
             const fb::Linha linha(r, l);
-            const auto chave = chaveDoMovimento(linha);
-            if (!chave)
-                continue;
-            Valores& v = porChave[*chave];
+            Valores& v = porChave[chaveDaClasse(linha)];
             for (size_t j = 0; j < movimentos.size(); ++j)
-                v[movimentos[j]] += linha[int(ColunasChave.size() + j)].decimal();
+                v[movimentos[j]] += linha[chave + int(j)].decimal();
         }
     }
     return porChave;
@@ -147,11 +172,11 @@ QHash<QString, Valores> movimentosAgrupados(Arquivo& a, const QString& empresa, 
 // The movements of one classification row, one aggregate query per column.
 Valores movimentosDaLinha(Arquivo& a, const fb::Linha& classe, const QString& inicio, const QString& fim)
 {
-    fb::Parametros chave = {classe[u"EMPRESA"]};
-    QString filtro = QStringLiteral(" AND D.EMPRESA = ?");
-    for (qsizetype i = 1; i < ColunasChave.size(); ++i) {
-        chave.push_back(classe[ColunasChave[i]].texto());
-        filtro += QStringLiteral(" AND D.") + ColunasChave[i] + QStringLiteral(" = ?");
+    fb::Parametros chave;
+    QString filtro;
+    for (const auto& [nome, expressao] : colunasDaClasse()) {
+        chave.push_back(classe[nome]);
+        filtro += QStringLiteral(" AND ") + expressao + QStringLiteral(" IS NOT DISTINCT FROM ?");
     }
     Valores v;
     for (size_t i = 0; i < TotalMovimentos; ++i) {
@@ -161,8 +186,8 @@ Valores movimentosDaLinha(Arquivo& a, const fb::Linha& classe, const QString& in
         const fb::Resultado r = a.consultaSemRegistro(
             QStringLiteral("SELECT COALESCE(SUM(") + c.fonte->valor + QStringLiteral("), 0)")
                 + (c.negativo ? QStringLiteral(" * -1") : QString()) + QStringLiteral(" AS ") + c.apelido
-                + QStringLiteral(" FROM ") + c.fonte->de + QStringLiteral(" WHERE ") + c.condicao + QStringLiteral(" AND ")
-                + c.fonte->data + periodo + filtro,
+                + QStringLiteral(" FROM ") + c.fonte->de + JuncaoFontes + QStringLiteral(" WHERE ") + c.condicao
+                + QStringLiteral(" AND D.EXTRA = 'N' AND ") + c.fonte->data + periodo + filtro,
             chave);
         v[i] = r.valor(0, 0).decimal();
     }
@@ -249,25 +274,52 @@ public:
 
     fb::Resultado classificacao(const QString& empresa)
     {
-        const QString sql =
-            QStringLiteral("SELECT D.ORGAO, D.UNIDADE, E.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, "
-                           "D.ACAO, D.CATEC, CASE WHEN FGT.FONTIPO = '1' THEN '1' ELSE '2' END AS GrupoFonte, "
-                           "FC.FONCODIGOTCE AS EspecFonte, SUM(D.DOTAC) AS DOTAC "
-                           "FROM DESDIS D "
-                           "INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
-                           "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-                           "INNER JOIN TABPROJATIV P ON P.PROJATIV = D.PROJATIV "
-                           "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = D.FONGRUPO "
-                           "LEFT JOIN FONGRUPOTIPO FGT ON FGT.FONTIPO = FG.FONTIPO "
-                           "LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = D.FONCODIGO "
-                           "WHERE D.EXTRA = 'N' AND D.EMPRESA IN (")
-            + empresa + QStringLiteral(") GROUP BY 1,2,3,4,5,6,7,8,9,10,11");
+        const QString sql = QStringLiteral("SELECT ") + selecaoDaClasse()
+                            + QStringLiteral(", SUM(D.DOTAC) AS DOTAC "
+                                             "FROM DESDIS D "
+                                             "INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
+                                             "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+                                             "INNER JOIN TABPROJATIV P ON P.PROJATIV = D.PROJATIV")
+                            + JuncaoFontes + QStringLiteral(" WHERE D.EXTRA = 'N' AND D.EMPRESA IN (") + empresa
+                            + QStringLiteral(") GROUP BY 1,2,3,4,5,6,7,8,9,10,11");
         // the builder's own heading names the file without its month
         a_.registraSql(cabecalhoSql(a_.codigo(), a_.descricao(), QStringLiteral("BD.BAL")) + sql);
         fb::Resultado r = a_.consultaSemRegistro(sql);
         if (!r.vazio())
             a_.aguarde(TextoAguarde, 0, int(r.tamanho()));
         return r;
+    }
+
+    // Allocations whose element, entity or project/activity is not registered have no row: each
+    // one is logged, so that no budget leaves the file unnoticed.
+    void alocacoesSemCadastro(const QString& empresa)
+    {
+        const fb::Resultado r = a_.consultaSemRegistro(
+            QStringLiteral("SELECT D.FICHA, D.CATEC, D.PROJATIV, D.EMPRESA, T.CATEC AS T_CATEC, "
+                           "E.EMPRESA AS E_EMPRESA, P.PROJATIV AS P_PROJATIV "
+                           "FROM DESDIS D "
+                           "LEFT JOIN TABCATEC T ON T.CATEC = D.CATEC "
+                           "LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+                           "LEFT JOIN TABPROJATIV P ON P.PROJATIV = D.PROJATIV "
+                           "WHERE D.EXTRA = 'N' AND D.EMPRESA IN (")
+            + empresa
+            + QStringLiteral(") AND (T.CATEC IS NULL OR E.EMPRESA IS NULL OR P.PROJATIV IS NULL) ORDER BY D.FICHA"));
+        for (size_t i = 0; i < r.tamanho(); ++i) {
+            const fb::Linha l(r, i);
+            const QString ficha = QStringLiteral("A DOTAÇÃO (FICHA ") + l[u"FICHA"].texto()
+                                  + QStringLiteral(") NÃO FOI INCLUÍDA NO BALANCETE: ");
+            const auto falta = [&](int campo, const QString& id, const QString& oque, const fb::Valor& codigo) {
+                a_.erro(campo, id, QStringLiteral("CADASTRE ") + oque + QStringLiteral(" NO SISTEMA DE CONTABILIDADE"),
+                        QStringLiteral("CADASTRO AUSENTE"),
+                        ficha + oque + u' ' + codigo.texto().trimmed() + QStringLiteral(" NÃO ESTÁ CADASTRADO."));
+            };
+            if (l[u"T_CATEC"].nulo())
+                falta(12, QStringLiteral("ELEMENTO DE DESPESA"), QStringLiteral("O ELEMENTO DE DESPESA"), l[u"CATEC"]);
+            if (l[u"P_PROJATIV"].nulo())
+                falta(10, QStringLiteral("PROJETO/ATIVIDADE"), QStringLiteral("O PROJETO/ATIVIDADE"), l[u"PROJATIV"]);
+            if (l[u"E_EMPRESA"].nulo())
+                falta(0, QStringLiteral("ENTIDADE"), QStringLiteral("A ENTIDADE"), l[u"EMPRESA"]);
+        }
     }
 
     fb::Resultado quadro(const fb::Resultado& classes, const std::function<Valores(const fb::Linha&)>& movimentos)
@@ -317,6 +369,7 @@ fb::Resultado TBalanceteDespesa::GeraQuadro(Arquivo& a, const QString& EMPRESA, 
 {
     Construcao construcao(a, DataInicial);
     const fb::Resultado classes = construcao.classificacao(EMPRESA);
+    construcao.alocacoesSemCadastro(EMPRESA);
     const QHash<QString, Valores> movimentos =
         classes.vazio() ? QHash<QString, Valores>() : movimentosAgrupados(a, EMPRESA, DataInicial, DataFinal);
     return construcao.quadro(classes, [&](const fb::Linha& c) { return movimentos.value(chaveDaClasse(c)); });
@@ -327,6 +380,7 @@ fb::Resultado TBalanceteDespesa::GeraQuadroPorLinha(Arquivo& a, const QString& E
 {
     Construcao construcao(a, DataInicial);
     const fb::Resultado classes = construcao.classificacao(EMPRESA);
+    construcao.alocacoesSemCadastro(EMPRESA);
     return construcao.quadro(classes,
                              [&](const fb::Linha& c) { return movimentosDaLinha(a, c, DataInicial, DataFinal); });
 }

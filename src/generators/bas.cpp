@@ -22,6 +22,25 @@ QString consultaGestores(const ValoresExecucao& x, const QString& filtro)
            + filtro + QStringLiteral("   AND (D.EMPRESA IN (") + x.ListaEntidades + QStringLiteral(")) ORDER BY 3");
 }
 
+// The managing unit's court number of a row (column UG) as the record writes it. A code that is
+// not a number is logged against the unit and written empty, never as a number it is not.
+QString numeroUG(Arquivo& a, int campo, const fb::Linha& r, Gravidade gravidade)
+{
+    const QString codigo = r[u"UG"].texto().trimmed();
+    const QString numero = NumeroUnidadeGestora(codigo);
+    if (numero.isEmpty() && !codigo.isEmpty()) {
+        const QString unidade = r[u"ORGAO"].texto().trimmed() + u'.' + r[u"UNIDADE"].texto().trimmed();
+        const QString mensagem = QStringLiteral("O CÓDIGO DA UNIDADE GESTORA \"") + codigo
+                                 + QStringLiteral("\" DA UNIDADE ") + unidade + QStringLiteral(" NÃO É NUMÉRICO");
+        const QString corrigir = QStringLiteral("CAMPO INVÁLIDO");
+        if (gravidade == Gravidade::Fatal)
+            a.erroFatal(campo, UnidadeGestora.id, UnidadeGestora.solucao, corrigir, mensagem);
+        else
+            a.erro(campo, UnidadeGestora.id, UnidadeGestora.solucao, corrigir, mensagem);
+    }
+    return numero;
+}
+
 // Year and month of the start of the term ("202501"); "00" alone when there is no date.
 QString anoMesInicio(const fb::Linha& r)
 {
@@ -34,8 +53,7 @@ Gerador Gera101()
         QStringLiteral("101"),
         [](const ValoresExecucao& x) { return consultaGestores(x, QString()); },
         [](Arquivo& a, const fb::Linha& r) {
-            const QString ug = r[u"UG"].vazio() ? QString() : QString::number(r[u"UG"].inteiro());
-            a.x.CodigoUG = ug;
+            const QString ug = NumeroUnidadeGestora(r[u"UG"].texto());
             a.escreve(a.comuns() << ug << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"])
                                  << TCE_Texto(SoNumeros(r[u"CPF"]), 11) << TCE_Texto(r[u"INGRESSO"], 1)
                                  << TCE_Texto(r[u"VINCULO"], 1) << TCE_Texto(r[u"NUMEXP"], 10)
@@ -44,6 +62,7 @@ Gerador Gera101()
                                  << (r[u"TIPO"].texto() == u"1" ? QStringLiteral("1") : QStringLiteral("0")));
             // Without the unit's court codes no later file can be right: the run stops after this one.
             verificaCodigo(a, 4, r[u"UG"], UnidadeGestora, Gravidade::Fatal);
+            numeroUG(a, 4, r, Gravidade::Fatal);
             verificaCodigo(a, 5, r[u"ORGAO"], Orgao, Gravidade::Fatal);
             verificaCodigo(a, 6, r[u"UNIDADE"], UnidadeOrcamentaria, Gravidade::Fatal);
             if (r[u"NUMEXP"].vazio())
@@ -64,9 +83,10 @@ Gerador Gera103()
     return {
         QStringLiteral("103"),
         [](const ValoresExecucao& x) {
-            // The address is the street followed by ", " and the district when there is one.
+            // The address is the street followed by ", " and the district when there is one, the
+            // street alone when there is none.
             return QStringLiteral("SELECT DISTINCT   D.ORGAO,   E.TIPO_TCE,   E.CODMUNTCE,   E.CGC,   E.NOME,   "
-                                  "CAST(E.ENDERECO||COALESCE((', '||E.BAIRRO),E.BAIRRO) AS VARCHAR(255)) AS "
+                                  "CAST(E.ENDERECO||COALESCE((', '||E.BAIRRO),'') AS VARCHAR(255)) AS "
                                   "\"ENDERECO\",   E.CEP,   E.FONE,   E.FAX,   E.EMAIL_EMPRESA FROM   TABEMPRESA E   "
                                   "INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA WHERE   (D.EXTRA = 'N')   AND "
                                   "(E.EMPRESA IN (")
@@ -214,14 +234,15 @@ Gerador Gera108()
         },
         [](Arquivo& a, const fb::Linha& r) {
             // The câmara is always managing unit 99 at the court.
-            const QString unidade = a.x.responsabilidade == u"CA" ? QStringLiteral("99")
-                                                                   : QString::number(r[u"UG"].inteiro());
-            a.x.CodigoUG = unidade;
+            const bool camara = a.x.responsabilidade == u"CA";
+            const QString unidade = camara ? QStringLiteral("99") : NumeroUnidadeGestora(r[u"UG"].texto());
             const QString lei =
                 ZerosEsquerda(r[u"LEI_NUMERO"].texto(), 3) + u'/' + ZerosEsquerda(r[u"DT_LEI"].texto(), 4);
             a.escreve(a.comuns() << unidade << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"])
                                  << a.x.DataInicioExercicio << a.x.AnoMesInicial << TCE_Texto(r[u"NOME"], 80)
                                  << a.x.DataInicioExercicio << TCE_Texto(lei, 10));
+            if (!camara)
+                numeroUG(a, 4, r, Gravidade::Erro);
             a.ValidaTamanhoMinimo(9, QStringLiteral("NOME DA UNIDADE GESTORA"), QString(), r[u"NOME"].texto());
         },
     };
@@ -233,12 +254,13 @@ Gerador Gera109()
         QStringLiteral("109"),
         [](const ValoresExecucao& x) { return consultaGestores(x, QStringLiteral("   AND (G.TIPO = '1')")); },
         [](Arquivo& a, const fb::Linha& r) {
-            a.escreve(a.comuns() << QString::number(r[u"UG"].inteiro()) << TextoCodigo(2, r[u"ORGAO"])
+            a.escreve(a.comuns() << NumeroUnidadeGestora(r[u"UG"].texto()) << TextoCodigo(2, r[u"ORGAO"])
                                  << TextoCodigo(2, r[u"UNIDADE"]) << TCE_Data(r[u"DT_INICIO"])
                                  << TCE_Texto(SoNumeros(r[u"CPF"]), 11) << TCE_Texto(r[u"INGRESSO"], 1)
                                  << TCE_Texto(r[u"VINCULO"], 1) << TCE_Texto(r[u"NUMEXP"], 10)
                                  << TCE_Data(r[u"DT_INICIO"]) << anoMesInicio(r) << TCE_Texto(r[u"NOME"], 40)
                                  << TCE_Data(r[u"DT_FIM"]) << TextoCodigo(2, r[u"CARGO"]));
+            numeroUG(a, 4, r, Gravidade::Erro);
             a.ValidaTamanhoMinimo(14, QStringLiteral("NOME DO ORDENADOR"), QString(), r[u"NOME"].texto());
         },
         QStringLiteral("VERIFIQUE O CADASTRO DOS ORDENADORES PARA ESTA ENTIDADE NO MENU \"CADASTRO > GESTORES E "

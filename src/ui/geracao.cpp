@@ -48,13 +48,6 @@ const QString SemEditor = QStringLiteral(
     "Obs.: Para Defini-lo entre no menu \"Utilitários\" e escolha a opção \r\"Caminho do Editor de Textos\".");
 const QString SemEtiqueta = QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta.");
 
-// Values one run leaves for the next (CodigoUG) live as long as the program.
-ValoresProcesso& valoresDoProcesso()
-{
-    static ValoresProcesso valores;
-    return valores;
-}
-
 // The entity search window is not in this version yet.
 std::optional<EntidadePesquisada> pesquisaEmDesenvolvimento(QWidget*)
 {
@@ -118,7 +111,7 @@ QWidget* comLegenda(const QString& legenda, std::initializer_list<QWidget*> cont
 
 TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& geradores, QWidget* pai)
     : QWidget(pai), conexao_(conexao), ponte_(*this, *this),
-      geracao_(std::make_unique<Geracao>(conexao, geradores, valoresDoProcesso(), ponte_)),
+      geracao_(std::make_unique<Geracao>(conexao, geradores, ponte_)),
       pesquisa_(pesquisaEmDesenvolvimento), modeloErros_(new ModeloErros(this)), abas_(new QTabWidget)
 {
     setWindowTitle(QStringLiteral("Gera Arquivo TXT"));
@@ -561,6 +554,7 @@ QWidget* TfrmGeraArquivoTXT::controle(Foco foco) const
     case Foco::Entidade: return edEmpresa_;
     case Foco::Referencia: return cboMesSIM_;
     case Foco::Responsavel: return comboResponsavel_;
+    case Foco::Caminho: return edCaminho_;
     case Foco::Nenhum: break;
     }
     return nullptr;

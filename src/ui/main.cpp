@@ -19,8 +19,8 @@ int main(int argc, char** argv)
     InstalaAppException(&conexao);
     try {
         conexao.banco();
-    } catch (const BancoNaoEncontrado&) {
-        mensagem::erro(BancoNaoEncontrado::Mensagem, BancoNaoEncontrado::Titulo);
+    } catch (const BancoNaoEncontrado& e) {
+        mensagem::erro(e.texto(), BancoNaoEncontrado::Titulo);
         return 2;
     } catch (const fb::Erro& e) {
         mensagem::erro(e.mensagem(), BancoNaoEncontrado::Titulo);

@@ -24,7 +24,7 @@ GeracaoTeste::GeracaoTeste(const Geradores* geradores, const QString& ano) : ins
                            .arg(ano));
     QDir().mkpath(saida());
     conexao_ = std::make_unique<Conexao>(instalacao.host());
-    geracao_ = std::make_unique<Geracao>(*conexao_, geradores ? *geradores : todosOsGeradores(), processo, observador);
+    geracao_ = std::make_unique<Geracao>(*conexao_, geradores ? *geradores : todosOsGeradores(), observador);
 }
 
 PedidoGeracao GeracaoTeste::pedido(const QString& referencia, const QString& responsabilidade,

@@ -47,7 +47,6 @@ public:
 
     InstalacaoTeste instalacao;
     ObservadorTeste observador;
-    ValoresProcesso processo;
 
     // A monthly (or "00") run with the usual parameters.
     PedidoGeracao pedido(const QString& referencia, const QString& responsabilidade = QStringLiteral("PR"),

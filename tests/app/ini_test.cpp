@@ -90,3 +90,19 @@ TEST(ArquivoIni, PastaInexistenteNaoGravaENaoLanca)
     ArquivoIni ini(QStringLiteral("/nao/existe/p.ini"));
     EXPECT_FALSE(ini.grava(QStringLiteral("RERED"), QStringLiteral("A"), QStringLiteral("1")));
 }
+
+// A value with a line break would plant keys of its own; one outside Windows-1252 would be stored
+// as '?': both are refused and the file stays as it was.
+TEST(ArquivoIni, ValorComQuebraDeLinhaOuForaDoWindows1252NaoEhGravado)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("TCMCEPARAM.ini"));
+    ArquivoIni ini(caminho);
+    ASSERT_TRUE(ini.grava(QStringLiteral("RERED"), QStringLiteral("CAMINHO"), QStringLiteral("C:\\SIM\\")));
+    for (const QString& valor : {QStringLiteral("C:\\X\r\nSenha=abc"), QStringLiteral("C:\\X\nSenha=abc"),
+                                 QStringLiteral("C:\\\u4E2D")})
+        EXPECT_FALSE(ini.grava(QStringLiteral("RERED"), QStringLiteral("CAMINHO"), valor));
+    const ArquivoIni lido(caminho);
+    EXPECT_EQ(lido.le(QStringLiteral("RERED"), QStringLiteral("CAMINHO")), u"C:\\SIM\\");
+    EXPECT_TRUE(lido.le(QStringLiteral("RERED"), QStringLiteral("Senha")).isEmpty());
+}

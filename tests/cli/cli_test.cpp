@@ -33,7 +33,8 @@ TEST(RereCli, BancoAusenteTerminaComAMensagemEStatus2)
     for (const QString& comando : {QStringLiteral("info"), QStringLiteral("gerar")}) {
         const Saida s = roda({comando, QStringLiteral("--pasta"), dir.path()});
         EXPECT_EQ(s.status, 2) << comando.toStdString();
-        EXPECT_TRUE(s.err.contains(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")) << s.err.toStdString();
+        EXPECT_TRUE(s.err.contains(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\nMotivo: "))
+            << s.err.toStdString();
     }
 }
 
@@ -88,4 +89,32 @@ TEST(RereCli, GerarSemDadosTerminaBemELembraOsParametros)
     QFile f(json);
     f.open(QIODevice::ReadOnly);
     EXPECT_TRUE(f.readAll().contains("\"desfecho\": \"nada_exportado\""));
+}
+
+// What was asked for and could not be written fails the command, with the cause; an empty output
+// folder is refused instead of writing wherever the command was started.
+TEST(RereCli, SaidaQueNaoPodeSerGravadaOuVaziaNaoTerminaComoSucesso)
+{
+    InstalacaoTeste inst;
+    inst.executa(QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2026', 'PREFEITURA');"
+                                "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1);"));
+    inst.fechaAdministrador();
+    const QString saida = inst.pasta() + QStringLiteral("saida");
+    QDir().mkpath(saida);
+    const QStringList base = {QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+                              QStringLiteral("02"), QStringLiteral("--responsabilidade"), QStringLiteral("PR"),
+                              QStringLiteral("--municipio"), QStringLiteral("57"), QStringLiteral("--entidade"),
+                              QStringLiteral("1"), QStringLiteral("--grupos"), QStringLiteral("CTR")};
+    Saida s = roda(base + QStringList{QStringLiteral("--saida"), saida});
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+
+    const QString json = inst.pasta() + QStringLiteral("nao/existe/resumo.json");
+    s = roda(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), json});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.err.contains(QStringLiteral("Não foi possível gravar ") + json + QStringLiteral(": "))) << s.err.toStdString();
+
+    s = roda(base + QStringList{QStringLiteral("--saida"), QString()});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.err.contains(u"Informe o Diretório onde os Arquivos serão Gravados!")) << s.err.toStdString();
+    EXPECT_FALSE(QDir(QStringLiteral("P2026")).exists());
 }

@@ -1,8 +1,14 @@
 // The demo installation.
 
+#include "apoio/geracaoteste.h"
 #include "app/conexao.h"
 #include "demo/municipio.h"
+#include "engine/catalogo.h"
+#include "generators/geradores.h"
 
+#include <map>
+
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -79,4 +85,55 @@ TEST(Demo, PastaComAcentoFuncionaComOTorvIniEmWindows1252)
     criaDemo({pasta, QStringLiteral("2025"), 1, 1, false});
     Conexao c(ConfiguracaoHost(Ambiente::comPasta(pasta)));
     EXPECT_EQ(c.banco().consulta(QStringLiteral("SELECT MEXER FROM CADCLI")).valor(0, 0).texto(), u"2025");
+}
+
+// BD.BAL on the demo's March: every allocation's movements are counted once, so the cover letter's
+// month totals equal the sums over the allocations, recomputed here straight from the movements.
+TEST(Demo, TotaisDoBalanceteDaDespesaIguaisAsSomasPorDotacao)
+{
+    QTemporaryDir dir;
+    criaDemo({dir.path(), QStringLiteral("2026"), 1, 1, false});
+    Conexao c(ConfiguracaoHost(Ambiente::comPasta(dir.path())));
+    const QString prefeitura =
+        c.banco().consulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE TIPO = 1")).valor(0, 0).texto();
+
+    ObservadorTeste obs;
+    Geracao g(c, todosOsGeradores(), obs);
+    g.selecao().mudaReferencia(QStringLiteral("03"));
+    for (const QString& grupo : catalogo::grupos())
+        g.selecao().marcaGrupo(grupo, grupo == u"BAL");
+    PedidoGeracao p;
+    p.referencia = 3;
+    p.responsabilidade = 0;
+    p.tipoEnvio = 0;
+    p.municipio = QStringLiteral("57");
+    p.empresa = prefeitura;
+    p.caminho = dir.path() + QStringLiteral("/saida/");
+    QDir().mkpath(p.caminho);
+    const ResultadoGeracao r = g.executa(p);
+    ASSERT_TRUE(r.desfecho == Desfecho::Sucesso || r.desfecho == Desfecho::ComErros) << r.erro.toStdString();
+
+    std::map<QString, Decimal> oficio;
+    for (const RegistroOficio& o : g.oficio()) {
+        if (o.CODIGO == u"302")
+            oficio[o.OBS] = o.VALOR;
+    }
+    // the month's movements of the entity's budget allocations that have a row
+    const QString alocacoes = QStringLiteral(
+        " INNER JOIN DESDIS D ON D.FICHA = P.FICHA INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
+        "INNER JOIN TABPROJATIV J ON J.PROJATIV = D.PROJATIV WHERE D.EXTRA = 'N' AND D.EMPRESA = ") + prefeitura;
+    const auto soma = [&](const QString& de, const QString& data) {
+        return c.banco()
+            .consulta(QStringLiteral("SELECT COALESCE(SUM(M.VADEM), 0) FROM ") + de + alocacoes + QStringLiteral(" AND M.VADEM > 0 AND M.")
+                      + data + QStringLiteral(" BETWEEN '2026-03-01' AND '2026-03-31'"))
+            .valor(0, 0)
+            .decimal();
+    };
+    const Decimal empenhado = soma(QStringLiteral("DESPES M INNER JOIN DESPES P ON P.PKEMP = M.PKEMP"), QStringLiteral("DATAE"));
+    EXPECT_GT(empenhado, Decimal());
+    EXPECT_EQ(oficio[QStringLiteral("Empenhado")], empenhado);
+    EXPECT_EQ(oficio[QStringLiteral("Liquidado")],
+              soma(QStringLiteral("VIEWLIQ M INNER JOIN DESPES P ON P.PKEMP = M.PKEMP"), QStringLiteral("DATAE")));
+    EXPECT_EQ(oficio[QStringLiteral("Pago")],
+              soma(QStringLiteral("DESSUB M INNER JOIN DESPES P ON P.PKEMP = M.PKEMP"), QStringLiteral("DTPAG")));
 }

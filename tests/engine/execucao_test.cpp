@@ -12,9 +12,17 @@ PedidoGeracao valido()
     p.empresa = QStringLiteral("1");
     p.referencia = 2;
     p.responsabilidade = 0;
+    p.caminho = QStringLiteral("C:\\SIM\\");
     return p;
 }
 } // namespace
+
+TEST(CodigoMunicipio, TresDigitosComZerosAEsquerda)
+{
+    EXPECT_EQ(codigoMunicipio(QStringLiteral("57")), u"057");
+    EXPECT_EQ(codigoMunicipio(QStringLiteral(" 7 ")), u"007");
+    EXPECT_EQ(codigoMunicipio(QStringLiteral("157")), u"157");
+}
 
 TEST(VerificaParametros, NaOrdemComAsMensagensDoSistema)
 {
@@ -33,6 +41,13 @@ TEST(VerificaParametros, NaOrdemComAsMensagensDoSistema)
         // typed codes are digits or nothing: they end up in SQL texts
         {[](PedidoGeracao& p) { p.municipio = QStringLiteral("57) OR (1=1"); }, QStringLiteral("2026"),
          "É Necessário escolher um Código de Municipio!", Foco::Municipio},
+        // the court's codes have three digits: "0057" is not "005"
+        {[](PedidoGeracao& p) { p.municipio = QStringLiteral("0057"); }, QStringLiteral("2026"),
+         "É Necessário escolher um Código de Municipio!", Foco::Municipio},
+        {[](PedidoGeracao& p) { p.municipio = QStringLiteral("7"); }, QStringLiteral("2026"), nullptr, Foco::Nenhum},
+        // an entity number beyond any host code
+        {[](PedidoGeracao& p) { p.empresa = QStringLiteral("99999999999999999999"); }, QStringLiteral("2026"),
+         "É Necessário escolher um Código de Entidade!", Foco::Entidade},
         {[](PedidoGeracao& p) { p.empresa = QStringLiteral("0"); }, QStringLiteral("2026"),
          "É Necessário escolher um Código de Entidade!", Foco::Entidade},
         {[](PedidoGeracao& p) { p.empresa = QStringLiteral("1,2"); }, QStringLiteral("2026"),
@@ -45,6 +60,15 @@ TEST(VerificaParametros, NaOrdemComAsMensagensDoSistema)
         {[](PedidoGeracao& p) { p.consolidar = true, p.responsabilidade = 1; }, QStringLiteral("2026"),
          "Consolidar somente se for Tipo \"PREFEITURA\".\rProcesso Cancelado!", Foco::Responsavel},
         {[](PedidoGeracao& p) { p.consolidar = true; }, QStringLiteral("2026"), nullptr, Foco::Nenhum},
+        // the output folder: never the current one, never a name the settings would corrupt
+        {[](PedidoGeracao& p) { p.caminho = QStringLiteral("  "); }, QStringLiteral("2026"),
+         "Informe o Diretório onde os Arquivos serão Gravados!", Foco::Caminho},
+        {[](PedidoGeracao& p) { p.caminho = QStringLiteral("C:\\SIM\r\nSenha=x"); }, QStringLiteral("2026"),
+         "O nome do Diretório \"C:\\SIM  Senha=x\" contém caracteres que não podem ser usados.\rEscolha outro Diretório!",
+         Foco::Caminho},
+        {[](PedidoGeracao& p) { p.caminho = QStringLiteral("C:\\\u0160\u4E2D"); }, QStringLiteral("2026"),
+         "O nome do Diretório \"C:\\\u0160\u4E2D\" contém caracteres que não podem ser usados.\rEscolha outro Diretório!",
+         Foco::Caminho},
         // the first failing check wins
         {[](PedidoGeracao& p) { p.municipio.clear(), p.referencia = -1; }, QStringLiteral("2026"),
          "É Necessário escolher um Código de Municipio!", Foco::Municipio},

@@ -32,7 +32,9 @@ TEST(Formatadores, TCE_TextoLimpaCortaEPoeEntreAspas)
         {20, u"Silva, João"_s, u"\"SILVA JOAO\""_s},
         {30, u"R$ 1.500,00 (50%) & cia_ltda @x"_s, u"\"R$ 1.50000 (50%) & CIA_LTDA @X\""_s},
         {10, u"diz \"oi\""_s, u"\"DIZ  OI\""_s},
-        {20, u"Linha1\r\nLinha2"_s, u"\"LINHA1 LINHA2\""_s},
+        {20, u"Linha1\r\nLinha2"_s, u"\"LINHA1  LINHA2\""_s},
+        {10, u"ABC \t"_s, u"\"ABC\""_s}, // no blank left inside the quotes
+        {10, u"\r\n\tABC\n"_s, u"\"ABC\""_s},
         {10, u"C:\\dir"_s, u"\"C DIR\""_s},
         {20, u"  ÁÉÍÓÚ çñ ÿý Ü  "_s, u"\"AEIOU CN YY U\""_s},
         {10, u"abc"_s, u"\"ABC\""_s}, // a shorter text is not filled up
@@ -59,8 +61,8 @@ TEST(Formatadores, LimpezaDeTexto)
     // LimpaTexto also blanks the slash and does not filter
     EXPECT_EQ(LimpaTexto(u" d'Ávila/Ce - x\\y\"z\r "_s), u"D AVILA CE  X Y Z"_s);
     EXPECT_EQ(LimpaTexto(u"São, 1º"_s), u"SAO, 1º"_s);
-    // only blanks are trimmed
-    EXPECT_EQ(LimpaTexto(u"\tabc "_s), u"\tABC"_s);
+    // tabs, CR and LF are blanks too, so they are trimmed with them
+    EXPECT_EQ(LimpaTexto(u"\tabc \r\n"_s), u"ABC"_s);
 }
 
 TEST(Formatadores, CodigosComZeros)

@@ -6,6 +6,8 @@
 #include "engine/trabalho.h"
 
 #include <QFile>
+#include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ TEST_F(Geracoes, ArquivoEmWindows1252ComCrLfStatusOficioEEtiqueta)
     EXPECT_EQ(r.desfecho, Desfecho::Sucesso);
     EXPECT_EQ(t.observador.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
 
-    EXPECT_EQ(t.arquivo(QStringLiteral("GE202602.BAS")), QByteArray("\"101\",\"57\",202600,1,\"PREFEITURA DE SAO JOAO\"\r\n"));
+    EXPECT_EQ(t.arquivo(QStringLiteral("GE202602.BAS")), QByteArray("\"101\",\"057\",202600,1,\"PREFEITURA DE SAO JOAO\"\r\n"));
     EXPECT_FALSE(QFile::exists(t.caminhoGerado(QStringLiteral("CB202602.BAS")))); // no information: removed
 
     const auto& status = t.geracao().status();
@@ -69,7 +71,7 @@ TEST_F(Geracoes, ArquivoEmWindows1252ComCrLfStatusOficioEEtiqueta)
     EXPECT_EQ(status[0].descricao, u"101-GESTORES");
     EXPECT_EQ(status[0].linhas, u"1");
     EXPECT_EQ(status[0].imagem, ImagemStatus::Sucesso);
-    EXPECT_EQ(status[0].tamanho, u"0,04 Kb"); // 46 bytes
+    EXPECT_EQ(status[0].tamanho, u"0,05 Kb"); // 47 bytes
     EXPECT_EQ(status[1].linhas, u"-");
     EXPECT_EQ(status[1].imagem, ImagemStatus::SemInformacao);
 
@@ -117,7 +119,7 @@ TEST_F(Geracoes, ErrosFicamNoLogComALinhaEObrigatorioVazioContaUmaLinha)
     EXPECT_EQ(erros[0].TIPO, u"101 - GESTORES");
     EXPECT_EQ(erros[0].ID, u"NOME DA ENTIDADE");
     EXPECT_EQ(erros[0].CORRIGIR, u"CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"FMS\" ");
-    EXPECT_EQ(erros[0].LINHA, u"\"101\",\"57\",202600,3,\"FMS\"");
+    EXPECT_EQ(erros[0].LINHA, u"\"101\",\"057\",202600,3,\"FMS\"");
     EXPECT_EQ(erros[1].SEQ, 0);
     EXPECT_EQ(erros[1].ID, u"ARQUIVO OBRIGATÓRIO");
     EXPECT_EQ(erros[1].SOLUCAO, u"CADASTRE AS CONTAS.");
@@ -165,7 +167,7 @@ TEST_F(Geracoes, ZipSemErrosGuardaOsArquivosEDepoisOsApaga)
                                             zip});
     ASSERT_TRUE(unzip.waitForFinished());
     EXPECT_EQ(QString::fromUtf8(unzip.readAllStandardOutput()),
-              u"['GE202604.BAS']\n\"101\",\"57\",202600,1,\"PREFEITURA MUNICIPAL DE TESTE\"\r\n");
+              u"['GE202604.BAS']\n\"101\",\"057\",202600,1,\"PREFEITURA MUNICIPAL DE TESTE\"\r\n");
 
     // the same run again: the existing archive is kept when the user says no, and so are the files
     t.observador.respostaConfirma = false;
@@ -198,8 +200,7 @@ TEST_F(Geracoes, CancelarDoUsuarioParaNoFimDoArquivoCorrente)
         void statusAlterado(int, const LinhaStatus&) override { g->cancela(); }
     };
     Cancela obs;
-    ValoresProcesso processo;
-    Geracao g(t.conexao(), geradores, processo, obs);
+    Geracao g(t.conexao(), geradores, obs);
     obs.g = &g;
     g.selecao().mudaReferencia(QStringLiteral("05"));
     EXPECT_EQ(g.executa(t.pedido(QStringLiteral("05"))).desfecho, Desfecho::Cancelada);
@@ -268,4 +269,116 @@ TEST_F(Geracoes, ErroDoBancoEncerraARunComoFalha)
     EXPECT_EQ(r.desfecho, Desfecho::Falhou);
     ASSERT_TRUE(r.erroBanco);
     EXPECT_TRUE(r.erroBanco->mensagem().contains(u"NADA"));
+}
+
+// A stored value with a line break, a comma or a quote never splits or shifts a record: the field
+// is cleaned and the log names it against the line written.
+TEST_F(Geracoes, CampoQueQuebrariaORegistroELimpoELogado)
+{
+    geradores.adiciona({QStringLiteral("101"),
+                        [](const ValoresExecucao&) {
+                            return QStringLiteral("SELECT '1' || ASCII_CHAR(13) || ASCII_CHAR(10) || '2' AS CODIGO, "
+                                                  "'A' || ASCII_CHAR(34) || 'B' AS NOME FROM RDB$DATABASE");
+                        },
+                        [](Arquivo& a, const fb::Linha& r) {
+                            a.escreve(a.comuns() << r[u"CODIGO"].texto() << u'"' + r[u"NOME"].texto() + u'"');
+                        }});
+    EXPECT_EQ(t.executa(t.pedido(QStringLiteral("02")), {QStringLiteral("BAS")}).desfecho, Desfecho::ComErros);
+    EXPECT_EQ(t.arquivo(QStringLiteral("GE202602.BAS")), QByteArray("\"101\",\"057\",202600,12,\"A B\"\r\n"));
+    EXPECT_EQ(t.geracao().status()[0].linhas, u"1");
+    const auto erros = t.geracao().log().linhas();
+    ASSERT_EQ(erros.size(), 2u);
+    EXPECT_EQ(erros[0].SEQ, 4);
+    EXPECT_EQ(erros[1].SEQ, 5);
+    EXPECT_EQ(erros[0].CORRIGIR, u"CARACTERE INVÁLIDO");
+    EXPECT_EQ(erros[0].LINHA, u"\"101\",\"057\",202600,12,\"A B\"");
+}
+
+// A logged text with control characters still reaches the saved log.
+TEST_F(Geracoes, LogComCaracteresDeControleEhGravadoInteiro)
+{
+    geradores.adiciona({QStringLiteral("101"), [](const ValoresExecucao&) { return QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"); },
+                        [](Arquivo& a, const fb::Linha&) {
+                            a.escreve(a.comuns());
+                            a.erro(4, QStringLiteral("NOME"), QString(), QStringLiteral("CAMPO VAZIO"),
+                                   QStringLiteral("NOME \"A") + QChar(1) + QStringLiteral("B\"\r\nNA LINHA SEGUINTE"));
+                        }});
+    EXPECT_EQ(t.executa(t.pedido(QStringLiteral("02")), {QStringLiteral("BAS")}).desfecho, Desfecho::ComErros);
+    const auto log = trabalho::le(t.geracao().caminhoTrabalho(trabalho::LogErros));
+    ASSERT_TRUE(log);
+    const auto erros = trabalho::erros(*log);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].ERRO, u"NOME \"A B\"\r\nNA LINHA SEGUINTE");
+    EXPECT_TRUE(t.geracao().log().linhas()[0].ERRO.contains(QChar(1))); // the screen keeps what was logged
+}
+
+// Two runs never write into one output folder at once: the second is refused and writes nothing.
+TEST_F(Geracoes, PastaDeSaidaEmUsoRecusaOutraGeracao)
+{
+    QDir().mkpath(t.saida() + QStringLiteral("P2026"));
+    QLockFile outra(t.saida() + QStringLiteral("P2026/RERED.LCK"));
+    ASSERT_TRUE(outra.tryLock(0));
+    EXPECT_EQ(t.executa(t.pedido(QStringLiteral("02")), {QStringLiteral("BAS")}).desfecho, Desfecho::Recusada);
+    ASSERT_EQ(t.observador.mensagens.size(), 1u);
+    EXPECT_TRUE(t.observador.mensagens[0].texto.contains(u"está sendo usado por outra geração de arquivos"))
+        << t.observador.mensagens[0].texto.toStdString();
+    EXPECT_FALSE(QFile::exists(t.caminhoGerado(QStringLiteral("GE202602.BAS"))));
+    EXPECT_TRUE(t.geracao().status().empty());
+
+    outra.unlock();
+    EXPECT_EQ(t.executa(t.pedido(QStringLiteral("02")), {QStringLiteral("BAS")}).desfecho, Desfecho::Sucesso);
+    EXPECT_FALSE(QFile::exists(t.saida() + QStringLiteral("P2026/RERED.LCK"))); // released at the end
+}
+
+// An archive that cannot be written is reported with the zip library's reason, the run's files stay,
+// and the outcome carries the failure.
+TEST_F(Geracoes, ZipQueFalhaAvisaComOMotivoEGuardaOsArquivos)
+{
+    PedidoGeracao p = t.pedido(QStringLiteral("04"));
+    p.zipar = true;
+    // a folder where the archive should go
+    QDir().mkpath(t.saida() + QStringLiteral("P2026/057202604P000001.zip/x"));
+    t.observador.respostaConfirma = true;
+    const ResultadoGeracao r = t.executa(p, {QStringLiteral("BAS")});
+    EXPECT_EQ(r.desfecho, Desfecho::Sucesso);
+    ASSERT_EQ(r.avisos.size(), 1);
+    EXPECT_TRUE(r.avisos[0].startsWith(u"Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente\rMotivo: "))
+        << r.avisos[0].toStdString();
+    EXPECT_TRUE(t.geracao().arquivoZip().isEmpty());
+    EXPECT_TRUE(QFile::exists(t.caminhoGerado(QStringLiteral("GE202604.BAS"))));
+}
+
+// The work files the reports are printed from: the last run's go first, and one that cannot be
+// written is reported.
+TEST_F(Geracoes, ArquivoDeTrabalhoQueNaoPodeSerGravadoEhAvisado)
+{
+    ASSERT_EQ(t.executa(t.pedido(QStringLiteral("02")), {QStringLiteral("BAS")}).desfecho, Desfecho::Sucesso);
+    const QString oficio = t.geracao().caminhoTrabalho(trabalho::Oficio);
+    ASSERT_TRUE(QFile::exists(oficio));
+    const QString etiqueta = t.geracao().caminhoTrabalho(trabalho::Etiqueta);
+    ASSERT_TRUE(QFile::remove(etiqueta) && QDir().mkpath(etiqueta + QStringLiteral("/x")));
+
+    const ResultadoGeracao r = t.executa(t.pedido(QStringLiteral("03")), {QStringLiteral("BAS")});
+    EXPECT_EQ(r.desfecho, Desfecho::Sucesso);
+    ASSERT_EQ(r.avisos.size(), 1); // once, though the file is written twice in a run
+    EXPECT_TRUE(r.avisos[0].startsWith(u"Não foi possível gravar ") && r.avisos[0].contains(u"DOC_ETIQUETA.XML"))
+        << r.avisos[0].toStdString();
+    const auto lido = trabalho::le(oficio);
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(trabalho::oficio(*lido).at(0).ARQUIVO, u"GE202603.BAS"); // this run's
+}
+
+// A run that fails in the middle of a file shows that file as failed with its complete lines.
+TEST_F(Geracoes, ArquivoInterrompidoPorFalhaNaoFicaComoSendoPreenchido)
+{
+    geradores.adiciona({QStringLiteral("101"), [](const ValoresExecucao&) { return QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE"); },
+                        [](Arquivo& a, const fb::Linha&) {
+                            a.escreve(a.comuns());
+                            a.consulta(QStringLiteral("SELECT NADA FROM TABEMPRESA"));
+                        }});
+    EXPECT_EQ(t.executa(t.pedido(QStringLiteral("02")), {QStringLiteral("BAS")}).desfecho, Desfecho::Falhou);
+    ASSERT_EQ(t.geracao().status().size(), 1u);
+    EXPECT_EQ(t.geracao().status()[0].imagem, ImagemStatus::Erro);
+    EXPECT_EQ(t.geracao().status()[0].linhas, u"1");
+    EXPECT_EQ(t.arquivo(QStringLiteral("GE202602.BAS")), QByteArray("\"101\",\"057\",202600\r\n"));
 }

@@ -52,9 +52,9 @@ Decimal dec(const char* texto)
 TEST_F(Balancetes, ReceitaOrcamentariaComMesNegativoEVerificacoesAntesDaLinha)
 {
     executa(u"generators/fixtures/bal.sql"_s);
-    const QString iptu = u"\"301\",\"57\",202600,\"03\",\"01\",\"1112020000\",\"1\",\"00\",202601,\"C\",1200.00,0.00,0.00,150.25,450.25"_s;
-    const QString fpm = u"\"301\",\"57\",202600,\"00\",\"00\",\"1721010200\",\"1\",\"00\",202601,\"C\",5000.00,0.00,0.00,-200.00,800.00"_s;
-    const QString fpmAnulacao = u"\"301\",\"57\",202600,\"00\",\"00\",\"1721010200\",\"1\",\"00\",202601,\"C\",5000.00,0.00,0.00,0.00,0.00"_s;
+    const QString iptu = u"\"301\",\"057\",202600,\"03\",\"01\",\"1112020000\",\"1\",\"00\",202601,\"C\",1200.00,0.00,0.00,150.25,450.25"_s;
+    const QString fpm = u"\"301\",\"057\",202600,\"00\",\"00\",\"1721010200\",\"1\",\"00\",202601,\"C\",5000.00,0.00,0.00,-200.00,800.00"_s;
+    const QString fpmAnulacao = u"\"301\",\"057\",202600,\"00\",\"00\",\"1721010200\",\"1\",\"00\",202601,\"C\",5000.00,0.00,0.00,0.00,0.00"_s;
     EXPECT_EQ(t.linhas(u"BR202603.BAL"_s), (QStringList{iptu, fpm, fpmAnulacao}));
 
     std::vector<RegistroErro> erros;
@@ -92,16 +92,16 @@ TEST_F(Balancetes, ExtraOrcamentariasComContasDoTribunal)
     // The INSS month takes the negative entry and the 3237 account of the same court code, which
     // is not listed; the judicial deposits take their court code.
     EXPECT_EQ(t.linhas(u"RX202603.BAL"_s),
-              (QStringList{u"\"303\",\"57\",202600,\"03\",\"01\",100010000,202601,\"C\",0.00,0.00,60.00,60.00"_s,
-                           u"\"303\",\"57\",202600,\"03\",\"01\",218810101,202601,\"C\",0.00,0.00,42.00,540.00"_s}));
+              (QStringList{u"\"303\",\"057\",202600,\"03\",\"01\",100010000,202601,\"C\",0.00,0.00,60.00,60.00"_s,
+                           u"\"303\",\"057\",202600,\"03\",\"01\",218810101,202601,\"C\",0.00,0.00,42.00,540.00"_s}));
     EXPECT_EQ(oficio(u"303"_s).at(0).VALOR, dec("600.00"));
 
     // Payables of 2016 and of this year on the same 3211 account: two rows with the same amounts
     // (the order of rows that tie is free).
     EXPECT_EQ(ordenadas(u"DX202603.BAL"_s),
-              (QStringList{u"\"304\",\"57\",202600,\"03\",\"01\",10000,202601,\"C\",0.00,0.00,250.00,300.00"_s,
-                           u"\"304\",\"57\",202600,\"03\",\"01\",100002016,202601,\"C\",0.00,0.00,250.00,300.00"_s,
-                           u"\"304\",\"57\",202600,\"03\",\"01\",100040000,202601,\"C\",0.00,0.00,0.00,90.00"_s}));
+              (QStringList{u"\"304\",\"057\",202600,\"03\",\"01\",10000,202601,\"C\",0.00,0.00,250.00,300.00"_s,
+                           u"\"304\",\"057\",202600,\"03\",\"01\",100002016,202601,\"C\",0.00,0.00,250.00,300.00"_s,
+                           u"\"304\",\"057\",202600,\"03\",\"01\",100040000,202601,\"C\",0.00,0.00,0.00,90.00"_s}));
     EXPECT_EQ(oficio(u"304"_s).at(0).VALOR, dec("690.00"));
 }
 
@@ -111,21 +111,26 @@ TEST_F(Balancetes, UnidadesComOMesmoNumeroDoTribunalNaoMultiplicamValores)
     executa(u"generators/fixtures/bal.sql"_s, u"INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODTCE, CODLO) "
                                                "VALUES ('01', '03', '02', 'TESOURARIA', '1', '0302');"_s);
     EXPECT_EQ(t.linhas(u"BR202603.BAL"_s).value(0),
-              u"\"301\",\"57\",202600,\"03\",\"01\",\"1112020000\",\"1\",\"00\",202601,\"C\",1200.00,0.00,0.00,150.25,450.25"_s);
+              u"\"301\",\"057\",202600,\"03\",\"01\",\"1112020000\",\"1\",\"00\",202601,\"C\",1200.00,0.00,0.00,150.25,450.25"_s);
     EXPECT_EQ(oficio(u"303"_s).at(0).VALOR, dec("600.00"));
     EXPECT_EQ(oficio(u"304"_s).at(0).VALOR, dec("690.00"));
 }
 
 TEST_F(Balancetes, BalanceteContabilDeJaneiroComNaturezaDosSaldos)
 {
-    t.processo.CodigoUG = u"17"_s; // left by GE.BAS of an earlier run
-    executa(u"generators/fixtures/bal.sql"_s);
+    // The managing unit is the entity's (the finance secretariat, court number 1) though UG.BAS
+    // did not run, and every run resolves its own: a run for the câmara in between writes 99.
+    executa(u"generators/fixtures/bal.sql"_s, u"INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CAMARA', 2);"_s);
+    EXPECT_EQ(t.geracao().valores().CodigoUG, u"1"_s);
+    t.executa(t.pedido(u"03"_s, u"CA"_s, u"2"_s), {u"BAL"_s});
+    EXPECT_TRUE(t.linhas(u"BC202603.BAL"_s).value(0).startsWith(u"\"305\",\"057\",202600,99,"_s));
+    resultado = t.executa(t.pedido(u"03"_s), {u"BAL"_s});
     EXPECT_EQ(t.linhas(u"BC202603.BAL"_s),
-              (QStringList{u"\"305\",\"57\",202600,17,\"111110100000000\",202601,N,0,\"C\",150.00,500.00,150.00,\"D\",200.00"_s,
-                           u"\"305\",\"57\",202600,17,\"218810101000000\",202601,N,0,\"C\",0.00,10.00,30.00,\"C\",20.00"_s}));
+              (QStringList{u"\"305\",\"057\",202600,1,\"111110100000000\",202601,N,0,\"C\",150.00,500.00,150.00,\"D\",200.00"_s,
+                           u"\"305\",\"057\",202600,1,\"218810101000000\",202601,N,0,\"C\",0.00,10.00,30.00,\"C\",20.00"_s}));
     EXPECT_EQ(t.linhas(u"BB202603.BAL"_s),
-              (QStringList{u"\"306\",\"57\",202600,17,\"111110100000000\",202601,\"C\",150.00,500.00,150.00,\"D\",200.00"_s,
-                           u"\"306\",\"57\",202600,17,\"218810101000000\",202601,\"C\",0.00,10.00,30.00,\"C\",20.00"_s}));
+              (QStringList{u"\"306\",\"057\",202600,1,\"111110100000000\",202601,\"C\",150.00,500.00,150.00,\"D\",200.00"_s,
+                           u"\"306\",\"057\",202600,1,\"218810101000000\",202601,\"C\",0.00,10.00,30.00,\"C\",20.00"_s}));
     EXPECT_EQ(oficio(u"305"_s).at(0).VALOR, Decimal());
 }
 
@@ -133,12 +138,12 @@ TEST_F(Balancetes, BalanceteContabilDeJaneiroComNaturezaDosSaldos)
 TEST_F(Balancetes, BalanceteContabilDeReceitasEDespesasPorMes)
 {
     executa(u"generators/fixtures/bal.sql"_s);
-    const QString iptu = u"\"307\",\"57\",202600,01,\"621200000000000\",\"111202000000000\",\"1\",\"00\",%1,\"C\",150.00,20.00,70.00,\"C\",200.00"_s;
+    const QString iptu = u"\"307\",\"057\",202600,01,\"621200000000000\",\"111202000000000\",\"1\",\"00\",%1,\"C\",150.00,20.00,70.00,\"C\",200.00"_s;
     EXPECT_EQ(t.linhas(u"BE202603.BAL"_s),
-              (QStringList{u"\"307\",\"57\",202600,01,\"521100000000000\",\"111202000000000\",\"1\",\"00\",202601,\"D\",150.00,0.00,0.00,\"D\",150.00"_s,
+              (QStringList{u"\"307\",\"057\",202600,01,\"521100000000000\",\"111202000000000\",\"1\",\"00\",202601,\"D\",150.00,0.00,0.00,\"D\",150.00"_s,
                            iptu.arg(202601), iptu.arg(202602), iptu.arg(202603)}));
 
-    const QString alocacao = u"\"308\",\"57\",202600,01,\"%1\",\"03\",\"01\",\"04\",\"123\",\"0002\",\"2\",\"004\",\"2004\",\"33903900\",\"1\",\"00\",%2"_s;
+    const QString alocacao = u"\"308\",\"057\",202600,01,\"%1\",\"03\",\"01\",\"04\",\"123\",\"0002\",\"2\",\"004\",\"2004\",\"33903900\",\"1\",\"00\",%2"_s;
     EXPECT_EQ(t.linhas(u"BA202603.BAL"_s),
               (QStringList{alocacao.arg(u"622130100000000").arg(202602) + u",\"C\",300.00,120.00,0.00,\"C\",180.00"_s,
                            alocacao.arg(u"622130100000000").arg(202603) + u",\"C\",300.00,120.00,0.00,\"C\",180.00"_s,
@@ -148,20 +153,20 @@ TEST_F(Balancetes, BalanceteContabilDeReceitasEDespesasPorMes)
 TEST_F(Balancetes, DespesaOrcamentariaComCincoLinhasNoOficio)
 {
     executa(u"generators/fixtures/bal_despesa.sql"_s);
-    const QString chave = u"\"302\",\"57\",202600,\"02\",\"01\",\"04\",\"122\",\"0002\",\"2\",\"001\",\"2001\","_s;
+    const QString chave = u"\"302\",\"057\",202600,\"02\",\"01\",\"04\",\"122\",\"0002\",\"2\",\"001\",\"2001\","_s;
     const QStringList l = t.linhas(u"BD202603.BAL"_s);
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[0], chave + u"\"31901100\",\"2\",\"00\",202603,\"C\",750.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
                             "750.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00"_s);
-    EXPECT_EQ(l[1], chave + u"\"33903000\",\"1\",\"00\",202603,\"C\",1000.50,111.00,151.00,30.00,30.00,20.00,20.00,70.00,"
-                            "130.00,1231.50,325.00,525.00,50.00,50.00,285.00,120.00,225.00,20.00,25.00,125.00,200.00,"
+    EXPECT_EQ(l[1], chave + u"\"33903000\",\"1\",\"00\",202603,\"C\",1000.50,100.00,100.00,30.00,30.00,0.00,0.00,70.00,"
+                            "130.00,1200.50,300.00,300.00,50.00,50.00,160.00,120.00,120.00,20.00,20.00,100.00,100.00,"
                             "10.00,10.00,0.00,0.00,0.00,0.00"_s);
 
     const auto o = oficio(u"302"_s);
     ASSERT_EQ(o.size(), 5u);
     const std::vector<std::pair<QString, const char*>> esperado = {
-        {u"Empenhado"_s, "975.00"}, {u"Liquidado"_s, "360.00"}, {u"Pago"_s, "375.00"},
-        {u"Suplementado"_s, "333.00"}, {u"Dot. anulação"_s, "90.00"}};
+        {u"Empenhado"_s, "300.00"}, {u"Liquidado"_s, "120.00"}, {u"Pago"_s, "100.00"},
+        {u"Suplementado"_s, "100.00"}, {u"Dot. anulação"_s, "30.00"}};
     for (size_t i = 0; i < o.size(); ++i) {
         EXPECT_EQ(o[i].ORDEM, int(i) + 2);
         EXPECT_EQ(o[i].OBS, esperado[i].first);

@@ -56,7 +56,7 @@ struct Construtores : ::testing::TestWithParam<Construtor> {};
 
 } // namespace
 
-TEST_P(Construtores, QuadroDoMesComChaveDeSeteColunas)
+TEST_P(Construtores, QuadroDoMesPorClassificacaoCompleta)
 {
     Quadro q;
     q.t.instalacao.executaArquivo(u"generators/fixtures/bal_despesa.sql"_s);
@@ -65,19 +65,19 @@ TEST_P(Construtores, QuadroDoMesComChaveDeSeteColunas)
     EXPECT_EQ(r.colunas().first(), u"ORGAO");
     EXPECT_EQ(r.colunas().last(), u"VLRESTORNOPAG");
 
-    // The movements of the key: supplementations 100 (IE 2) + 11 (extra-budget allocation) in the
-    // month, + 40 before; annulment 30; subtraction 20 (IE 8); additions 70 in the month + 60
-    // before (IE 9); commitments 300 + 25 in the month, + 200 before, annulled 50; liquidations
-    // 120 in the month (the extra-budget 25 only to date), + 80 before, reversed 20 + 5; payments
-    // 100 + 25 in the month, + 75 before, returned 10. Nothing dated in April, nothing of value
-    // zero, nothing without IE.
-    const QString movimentos = u"111|151|30|30|20|20|70|130|%1|325|525|50|50|285|120|225|20|25|125|200|10|10"_s;
+    // Each row carries the movements of its own allocations only. Allocations 1 and 9 (one row):
+    // supplementation 100 (IE 2), annulment 30, additions 70 in the month + 60 before (IE 8 and 9);
+    // commitment 300, annulled 50; liquidation 120, reversed 20; payment 100, returned 10. Nothing
+    // dated in April, nothing of value zero, nothing without IE. Allocation 2 (other source): a
+    // supplementation of 40, a commitment of 200, liquidated 80 less 5 and paid 75, all in February.
+    // Allocation 3 (other organ and unit): a subtraction of 20. The extra-budget allocation 4 counts
+    // nowhere.
     const QString chave = u"04|122|0002|2|001|2001|3.3.90.30.00|202603|C|"_s;
     const QStringList esperado = {
-        u"02|1|1|"_s + chave.left(chave.indexOf(u"3.3")) + u"3.1.90.11.00|202603|C|2||750|0|0|0|0|0|0|0|0|750|0|0|0|0|0|0|0|0|0|0|0|0|0"_s,
-        u"02|1|1|"_s + chave + u"1|00|1000.5|"_s + movimentos.arg(u"1231.5"),
-        u"02|1|1|"_s + chave + u"2|14|500|"_s + movimentos.arg(u"731"),
-        u"03|2|1|"_s + chave + u"1|00|200|"_s + movimentos.arg(u"431"),
+        u"02|1|1|04|122|0002|2|001|2001|3.1.90.11.00|202603|C|2||750|0|0|0|0|0|0|0|0|750|0|0|0|0|0|0|0|0|0|0|0|0|0"_s,
+        u"02|1|1|"_s + chave + u"1|00|1000.5|100|100|30|30|0|0|70|130|1200.5|300|300|50|50|160|120|120|20|20|100|100|10|10"_s,
+        u"02|1|1|"_s + chave + u"2|14|500|0|40|0|0|0|0|0|0|540|0|200|0|0|125|0|80|0|5|0|75|0|0"_s,
+        u"03|2|1|"_s + chave + u"1|00|200|0|0|0|0|20|20|0|0|180|0|0|0|0|0|0|0|0|0|0|0|0|0"_s,
     };
     ASSERT_EQ(r.tamanho(), 4u);
     for (size_t i = 0; i < r.tamanho(); ++i)
@@ -87,6 +87,33 @@ TEST_P(Construtores, QuadroDoMesComChaveDeSeteColunas)
     EXPECT_TRUE(r.valor(0, u"UNIDADE").ehInteiro());
     EXPECT_TRUE(r.valor(1, u"VLRSALDODOTAC").ehDecimal());
     EXPECT_TRUE(r.valor(0, u"EspecFonte").nulo());
+
+    // the allocations left out for an unregistered element or project/activity are logged
+    const auto erros = q.t.errosDe(u"302 - BALANCETES DE DESPESAS ORÇAMENTÁRIAS"_s);
+    ASSERT_EQ(erros.size(), 2u);
+    EXPECT_EQ(erros[0].mid(0, 2), (QStringList{u"12"_s, u"ELEMENTO DE DESPESA"_s}));
+    EXPECT_EQ(erros[0][2], u"A DOTAÇÃO (FICHA 6) NÃO FOI INCLUÍDA NO BALANCETE: O ELEMENTO DE DESPESA 4.4.90.52.00 NÃO ESTÁ CADASTRADO."_s);
+    EXPECT_EQ(erros[1].mid(0, 2), (QStringList{u"10"_s, u"PROJETO/ATIVIDADE"_s}));
+    EXPECT_EQ(erros[1][2], u"A DOTAÇÃO (FICHA 7) NÃO FOI INCLUÍDA NO BALANCETE: O PROJETO/ATIVIDADE 1001 NÃO ESTÁ CADASTRADO."_s);
+}
+
+// An allocation with a null classification column keeps its movements.
+TEST_P(Construtores, ColunaNulaNaClassificacaoMantemOsMovimentos)
+{
+    Quadro q;
+    q.t.instalacao.executa(
+        u"INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA MUNICIPAL DE TESTE', 1);"
+        "INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.3.90.30.00', 'MATERIAL DE CONSUMO');"
+        "INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('2001', 'MANUTENCAO');"
+        "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC, DOTAC) "
+        "  VALUES (1, 1, 'N', '02', '01', '04', '122', '0002', '2001', NULL, '3.3.90.30.00', 100.00);"
+        "INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM) VALUES (1, 1, '2026-03-02', 40.00);"
+        "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 1, '2026-03-03', 30.00);"_s);
+    const fb::Resultado r = q.monta(u"03"_s, GetParam());
+    ASSERT_EQ(r.tamanho(), 1u);
+    EXPECT_EQ(r.valor(0, u"VLREMPENHO_MES").decimal(), Decimal::deInteiro(40));
+    EXPECT_EQ(r.valor(0, u"VLRLIQ").decimal(), Decimal::deInteiro(30));
+    EXPECT_EQ(r.valor(0, u"VLREMPPAGAR").decimal(), Decimal::deInteiro(40));
 }
 
 INSTANTIATE_TEST_SUITE_P(Balancete, Construtores,
@@ -109,8 +136,7 @@ struct Espiao : Observador {
 
 ResultadoGeracao executaCom(Quadro& q, Observador& observador)
 {
-    ValoresProcesso processo;
-    Geracao g(q.t.conexao(), q.geradores, processo, observador);
+    Geracao g(q.t.conexao(), q.geradores, observador);
     g.selecao().mudaReferencia(u"03"_s);
     for (const QString& grupo : catalogo::grupos())
         g.selecao().marcaGrupo(grupo, grupo == u"BAL");
@@ -126,7 +152,7 @@ TEST(Balancete, JanelaDeEsperaPorLinhaSoAClassificacaoNoLogEJanelaFechadaNoErro)
     const QString texto = u"Aguarde...\r Processando o Balancete da Despesa"_s;
 
     Espiao espiao;
-    EXPECT_EQ(executaCom(q, espiao).desfecho, Desfecho::Sucesso);
+    EXPECT_EQ(executaCom(q, espiao).desfecho, Desfecho::ComErros); // two allocations left out
     ASSERT_EQ(q.tabela.tamanho(), 4u);
     ASSERT_EQ(espiao.aguardes.size(), 7u); // opened, its gauge set, four rows, closed
     EXPECT_EQ(espiao.aguardes[0].texto, texto);
@@ -136,7 +162,7 @@ TEST(Balancete, JanelaDeEsperaPorLinhaSoAClassificacaoNoLogEJanelaFechadaNoErro)
     EXPECT_EQ(espiao.aguardes[5].posicao, 4);
     EXPECT_EQ(espiao.aguardes[6].maximo, 0);
     EXPECT_TRUE(espiao.log.startsWith(
-        u"\n-- ############ 302 - BALANCETES DE DESPESAS ORÇAMENTÁRIAS (BD.BAL) ############\n\nSELECT D.ORGAO, D.UNIDADE, E.EMPRESA"_s));
+        u"\n-- ############ 302 - BALANCETES DE DESPESAS ORÇAMENTÁRIAS (BD.BAL) ############\n\nSELECT D.ORGAO AS ORGAO, D.UNIDADE AS UNIDADE, D.EMPRESA AS EMPRESA"_s));
     EXPECT_EQ(espiao.log.count(u"-- ############"_s), 1); // the movement queries stay out of the log
 
     // a failing movement query ends the run; the window is closed all the same
@@ -180,13 +206,14 @@ TEST(Balancete, AgrupadoIgualAoPorLinhaEmMovimentosAleatorios)
                     um({"2001", "2001", "1001", "9999"}), um({"2001", "1001", fb::Valor()}),
                     um({"3.3.90.30.00", "3.3.90.30.00", "3.1.90.11.00", "4.4.90.52.00"}), "1", um({"00", "14"}),
                     Decimal::deEscalado(sorte.entre(0, 10000000), 2)});
-    // a budget allocation and an extra-budget one whose key differs only by a trailing blank: the
-    // movements of the second are the first's
-    for (const auto& [ficha, extra, programa] : {std::tuple{61, "N", "002"}, {62, "S", "002 "}})
+    // two budget allocations whose classification differs only by a trailing blank share a row;
+    // the movements of an extra-budget allocation of the same classification count nowhere
+    for (const auto& [ficha, extra, programa] : {std::tuple{61, "N", "002"}, {62, "N", "002 "}, {63, "S", "002"}})
         tr.executa(u"INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC, "
                    "DOTAC) VALUES (?, 1, ?, '08', '244', ?, '2001', '2001', '3.3.90.30.00', 0)"_s,
                    {ficha, extra, programa});
     tr.executa(u"INSERT INTO DESALD (CODIGO, FICHA, DTLAN, VALOR, IE) VALUES (1000, 62, '2026-02-01', 10.00, 2)"_s);
+    tr.executa(u"INSERT INTO DESALD (CODIGO, FICHA, DTLAN, VALOR, IE) VALUES (1001, 63, '2026-02-01', 1000.00, 2)"_s);
     for (int n = 1; n <= 150; ++n)
         tr.executa(u"INSERT INTO DESALD (CODIGO, FICHA, DTLAN, VALOR, IE) VALUES (?, ?, ?, ?, ?)"_s,
                    {n, int(sorte.entre(1, fichas)), data(), valor(), um({fb::Valor(), 1, 2, 5, 8, 9})});

@@ -32,14 +32,13 @@ struct Basicos : ::testing::Test {
 // Francisco, the mayor (authoriser), and Zeca, a procurement officer without appointment act, start
 // date and a proper name.
 const QString Francisco =
-    uR"("101","57",202600,1,"02","01","12345678909","E","L","001/2025",20250101,202501,"FRANCISCO ANTONIO BEZERRA",0,"00",1)"_s;
-const QString Zeca = uR"("101","57",202600,1,"02","01","98765432100","C","J","          ",0,00,"ZECA",0,"03",0)"_s;
+    uR"("101","057",202600,1,"02","01","12345678909","E","L","001/2025",20250101,202501,"FRANCISCO ANTONIO BEZERRA",0,"00",1)"_s;
+const QString Zeca = uR"("101","057",202600,1,"02","01","98765432100","C","J","          ",0,00,"ZECA",0,"03",0)"_s;
 
 } // namespace
 
 TEST_F(Basicos, GestoresEOrdenadoresDoMes)
 {
-    t.processo.CodigoUG = u"7"_s;
     EXPECT_EQ(t.executa(t.pedido(u"03"_s), {u"BAS"_s}).desfecho, Desfecho::ComErros);
 
     // The unit without court number has no manager; the second allocation of the managing unit
@@ -55,12 +54,12 @@ TEST_F(Basicos, GestoresEOrdenadoresDoMes)
               }));
 
     EXPECT_EQ(t.linhas(u"OD202603.BAS"_s),
-              QStringList{uR"("109","57",202600,1,"02","01",20250101,"12345678909","E","L","001/2025",20250101,202501,"FRANCISCO ANTONIO BEZERRA",0,"00")"_s});
+              QStringList{uR"("109","057",202600,1,"02","01",20250101,"12345678909","E","L","001/2025",20250101,202501,"FRANCISCO ANTONIO BEZERRA",0,"00")"_s});
     EXPECT_TRUE(t.errosDe(u"109 - ORDENADORES DE DESPESAS"_s).empty());
 
     EXPECT_EQ(t.linhas(u"UG202603.BAS"_s),
-              QStringList{uR"("108","57",202600,1,"02","01",20260101,202601,"GABINETE DO PREFEITO",20260101,"012/1997")"_s});
-    EXPECT_EQ(t.processo.CodigoUG, u"1"_s); // left by the last record of 108
+              QStringList{uR"("108","057",202600,1,"02","01",20260101,202601,"GABINETE DO PREFEITO",20260101,"012/1997")"_s});
+    EXPECT_EQ(t.geracao().valores().CodigoUG, u"1"_s); // the unit of 108's last record
     EXPECT_EQ(t.statusDe(u"UG202603.BAS"_s)->imagem, ImagemStatus::Sucesso);
 
     ASSERT_EQ(t.geracao().oficio().size(), 5u);
@@ -77,13 +76,13 @@ TEST_F(Basicos, ContasBancariasDeJaneiroEDoMes)
     // accounts (3121...) carry their sub-kind and description; the others kind 2 and two empty fields.
     t.executa(t.pedido(u"01"_s), {u"BAS"_s});
     const QString semOrgao =
-        uR"("106","57",202600,"00","00","0004","000116","0000000088",202601,20260320,10.00,1,"00","CONVENIO")"_s;
+        uR"("106","057",202600,"00","00","0004","000116","0000000088",202601,20260320,10.00,1,"00","CONVENIO")"_s;
     EXPECT_EQ(ordenadas(t.linhas(u"CB202601.BAS"_s)),
               ordenadas({
-                  uR"("106","57",202600,"02","01","0001","006512","0000123456",202601,20260101,90000.50,2,"","")"_s,
-                  uR"("106","57",202600,"02","01","0104","001043","0000077880",202601,20260101,1000.00,1,"12","FUNDEB  CONTA VINCULADA")"_s,
-                  uR"("106","57",202600,"02","01","0001","006512","0000099111",202601,20260310,250.75,1,"10","SAUDE  BLOCO DE CUSTEIO")"_s,
-                  uR"("106","57",202600,"02","01","0237","033668","0000000551",202601,20260101,300.00,1,"09","ASSISTENCIA SOCIAL")"_s,
+                  uR"("106","057",202600,"02","01","0001","006512","0000123456",202601,20260101,90000.50,2,"","")"_s,
+                  uR"("106","057",202600,"02","01","0104","001043","0000077880",202601,20260101,1000.00,1,"12","FUNDEB  CONTA VINCULADA")"_s,
+                  uR"("106","057",202600,"02","01","0001","006512","0000099111",202601,20260310,250.75,1,"10","SAUDE  BLOCO DE CUSTEIO")"_s,
+                  uR"("106","057",202600,"02","01","0237","033668","0000000551",202601,20260101,300.00,1,"09","ASSISTENCIA SOCIAL")"_s,
                   semOrgao,
               }));
     const QString solucao = u"INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA"_s;
@@ -100,8 +99,8 @@ TEST_F(Basicos, ContasBancariasDeJaneiroEDoMes)
     t.executa(t.pedido(u"03"_s), {u"BAS"_s});
     EXPECT_EQ(ordenadas(t.linhas(u"CB202603.BAS"_s)),
               ordenadas({
-                  uR"("106","57",202600,"02","01","0001","006512","0000099111",202603,20260310,250.75,1,"10","SAUDE  BLOCO DE CUSTEIO")"_s,
-                  uR"("106","57",202600,"00","00","0004","000116","0000000088",202603,20260320,10.00,1,"00","CONVENIO")"_s,
+                  uR"("106","057",202600,"02","01","0001","006512","0000099111",202603,20260310,250.75,1,"10","SAUDE  BLOCO DE CUSTEIO")"_s,
+                  uR"("106","057",202600,"00","00","0004","000116","0000000088",202603,20260320,10.00,1,"00","CONVENIO")"_s,
               }));
 }
 
@@ -109,12 +108,12 @@ TEST_F(Basicos, ContasExtraOrcamentariasDeTodasAsEntidades)
 {
     t.executa(t.pedido(u"03"_s), {u"BAS"_s});
     // 3211... becomes the court's 10000; the account without receipt side is not listed.
-    const QString sindicato = uR"("107","57",202600,,202603,"SINDICATO DOS SERVIDORES",0.00)"_s;
+    const QString sindicato = uR"("107","057",202600,,202603,"SINDICATO DOS SERVIDORES",0.00)"_s;
     EXPECT_EQ(ordenadas(t.linhas(u"XC202603.BAS"_s)),
               ordenadas({
-                  uR"("107","57",202600,10000,202603,"RESTOS A PAGAR PROCESSADOS",1500.50)"_s,
+                  uR"("107","057",202600,10000,202603,"RESTOS A PAGAR PROCESSADOS",1500.50)"_s,
                   sindicato,
-                  uR"("107","57",202600,218810101,202603,"INSS  RETENCAO",10.00)"_s,
+                  uR"("107","057",202600,218810101,202603,"INSS  RETENCAO",10.00)"_s,
               }));
     EXPECT_EQ(t.errosDe(u"107 - CONTAS EXTRA-ORÇAMENTÁRIAS"_s),
               (std::vector<QStringList>{{u"8"_s, u"BALCO: 218810199-SINDICATO DOS SERVIDORES"_s,
@@ -136,7 +135,7 @@ INSERT INTO RERED_GEST (CODIGO, NOME, TIPO, CODLO, CPF, NUMEXP, CARGO) VALUES (0
     EXPECT_EQ(t.observador.textos().last(), u"Operação Cancelada. Verifique os Erros ocorridos."_s);
 
     const QString linha =
-        uR"("101","57",202600,,"00","00","22233344405"," "," ","9/2026",0,00,"ANTONIO CARLOS",0,"03",1)"_s;
+        uR"("101","057",202600,,"00","00","22233344405"," "," ","9/2026",0,00,"ANTONIO CARLOS",0,"03",1)"_s;
     EXPECT_EQ(t.linhas(u"GE202603.BAS"_s), QStringList{linha});
     EXPECT_EQ(t.errosDe(u"101 - GESTORES"_s),
               (std::vector<QStringList>{
@@ -156,11 +155,27 @@ INSERT INTO RERED_GEST (CODIGO, NOME, TIPO, CODLO, CPF, NUMEXP, CARGO) VALUES (0
     EXPECT_FALSE(QFile::exists(t.caminhoGerado(u"CB202603.BAS"_s)));
 }
 
+// A managing unit's court code that is not a number is never written as one: the field stays empty
+// and the unit is named in the log; in GE.BAS it stops the run like a missing code.
+TEST_F(Basicos, CodigoDaUnidadeGestoraNaoNumerico)
+{
+    t.instalacao.executa(u"UPDATE TABUNIDADE SET CODTCE = '1A' WHERE CODLO = '0201';"_s);
+    EXPECT_EQ(t.executa(t.pedido(u"03"_s), {u"BAS"_s}).desfecho, Desfecho::Cancelada);
+    const QString francisco =
+        uR"("101","057",202600,,"02","01","12345678909","E","L","001/2025",20250101,202501,"FRANCISCO ANTONIO BEZERRA",0,"00",1)"_s;
+    ASSERT_TRUE(t.linhas(u"GE202603.BAS"_s).contains(francisco));
+    const auto erros = t.errosDe(u"101 - GESTORES"_s);
+    const std::vector<QStringList> esperado = {
+        {u"4"_s, u"CÓDIGO DA UNIDADE GESTORA"_s, u"O CÓDIGO DA UNIDADE GESTORA \"1A\" DA UNIDADE 02.01 NÃO É NUMÉRICO"_s,
+         u"INFORME NO MENU RELACIONAMENTOS > UNIDADE GESTORA "_s, u"CAMPO INVÁLIDO"_s, francisco}};
+    EXPECT_TRUE(std::find(erros.begin(), erros.end(), esperado[0]) != erros.end());
+    EXPECT_EQ(t.geracao().valores().CodigoUG, QString()); // nothing that looks valid for .BAL either
+}
+
 TEST_F(Basicos, CamaraSemGestoresEUnidadeGestora99)
 {
     // The câmara registered no manager: 101 and 109 are mandatory; it has no bank account (106 has
     // no information); in 108 it is always unit 99.
-    t.processo.CodigoUG = u"1"_s;
     EXPECT_EQ(t.executa(t.pedido(u"03"_s, u"CA"_s, u"2"_s), {u"BAS"_s}, {u"107"_s}).desfecho, Desfecho::ComErros);
 
     const auto obrigatorio = [](const QString& solucao) {
@@ -186,18 +201,27 @@ TEST_F(Basicos, CamaraSemGestoresEUnidadeGestora99)
     EXPECT_FALSE(QFile::exists(t.caminhoGerado(u"CB202603.BAS"_s)));
 
     EXPECT_EQ(t.linhas(u"UG202603.BAS"_s),
-              QStringList{uR"("108","57",202600,99,"01","01",20260101,202601,"CAMARA MUNICIPAL DE TESTE",20260101,"000/0000")"_s});
-    EXPECT_EQ(t.processo.CodigoUG, u"99"_s);
+              QStringList{uR"("108","057",202600,99,"01","01",20260101,202601,"CAMARA MUNICIPAL DE TESTE",20260101,"000/0000")"_s});
+    EXPECT_EQ(t.geracao().valores().CodigoUG, u"99"_s);
+}
+
+TEST_F(Basicos, EnderecoDoOrgaoSemBairro)
+{
+    t.instalacao.executa(u"UPDATE TABEMPRESA SET BAIRRO = NULL WHERE EMPRESA = 1;"_s);
+    EXPECT_EQ(t.executa(t.pedido(u"00"_s), {u"BAS"_s}).desfecho, Desfecho::Sucesso);
+    EXPECT_EQ(t.linhas(u"OR202601.BAS"_s),
+              QStringList{uR"("103","057",202600,"02","01","PREFEITURA MUNICIPAL DE TESTE","11222333000181","RUA CORONEL JOSE BEZERRA 120","63540000","08835211111","00000000000","GABINETE@TESTE.CE.GOV.BR")"_s});
+    EXPECT_TRUE(t.errosDe(u"103 - ÓRGÃOS"_s).empty());
 }
 
 TEST_F(Basicos, OrgaosEUnidadesDoOrcamento)
 {
     // The prefeitura alone: its organ and units, and the client as unit AA.
-    const QString gabinete = uR"("104","57",202600,"02","01","01","GABINETE DO PREFEITO","D")"_s;
-    const QString procuradoria = uR"("104","57",202600,"02","02","01","PROCURADORIA GERAL","D")"_s;
-    const QString cliente = uR"("104","57",202600,"AA","AA","00","PREFEITURA MUNICIPAL DE TESTE","D")"_s;
+    const QString gabinete = uR"("104","057",202600,"02","01","01","GABINETE DO PREFEITO","D")"_s;
+    const QString procuradoria = uR"("104","057",202600,"02","02","01","PROCURADORIA GERAL","D")"_s;
+    const QString cliente = uR"("104","057",202600,"AA","AA","00","PREFEITURA MUNICIPAL DE TESTE","D")"_s;
     const QString prefeitura =
-        uR"("103","57",202600,"02","01","PREFEITURA MUNICIPAL DE TESTE","11222333000181","RUA CORONEL JOSE BEZERRA 120 CENTRO","63540000","08835211111","00000000000","GABINETE@TESTE.CE.GOV.BR")"_s;
+        uR"("103","057",202600,"02","01","PREFEITURA MUNICIPAL DE TESTE","11222333000181","RUA CORONEL JOSE BEZERRA 120 CENTRO","63540000","08835211111","00000000000","GABINETE@TESTE.CE.GOV.BR")"_s;
     EXPECT_EQ(t.executa(t.pedido(u"00"_s), {u"BAS"_s}).desfecho, Desfecho::Sucesso);
     EXPECT_EQ(t.linhas(u"OR202601.BAS"_s), QStringList{prefeitura});
     EXPECT_EQ(t.linhas(u"UO202601.BAS"_s), (QStringList{gabinete, procuradoria, cliente}));
@@ -207,7 +231,7 @@ TEST_F(Basicos, OrgaosEUnidadesDoOrcamento)
     PedidoGeracao consolidado = t.pedido(u"00"_s);
     consolidado.consolidar = true;
     EXPECT_EQ(t.executa(consolidado, {u"BAS"_s}).desfecho, Desfecho::ComErros);
-    const QString fundo = uR"("103","57",202600,"05","04","FMS",)"_s + campoEmBranco(14) + u',' + campoEmBranco(255) + u','
+    const QString fundo = uR"("103","057",202600,"05","04","FMS",)"_s + campoEmBranco(14) + u',' + campoEmBranco(255) + u','
                           + campoEmBranco(8) + uR"(,"00035212222","08835213333",)"_s + campoEmBranco(50);
     EXPECT_EQ(t.linhas(u"OR202601.BAS"_s), (QStringList{prefeitura, fundo}));
     const QString solucao = u"INFORME NO MENU CADASTROS > DADOS DOS ORGÃOS (OR.BAS - 103)"_s;
@@ -224,7 +248,7 @@ TEST_F(Basicos, OrgaosEUnidadesDoOrcamento)
                   {u"8"_s, u"ENDERECO DO ORGÃO"_s, Minimo, QString(), u"CAMPO COM TAMANHO INVÁLIDO"_s, fundo},
               }));
 
-    const QString unidadeFundo = uR"("104","57",202600,"05","01","04","FMS","I")"_s;
+    const QString unidadeFundo = uR"("104","057",202600,"05","01","04","FMS","I")"_s;
     EXPECT_EQ(t.linhas(u"UO202601.BAS"_s), (QStringList{gabinete, procuradoria, unidadeFundo, cliente}));
     EXPECT_EQ(t.errosDe(u"104 - UNIDADES ORÇAMENTÁRIAS"_s),
               (std::vector<QStringList>{{u"7"_s, u"NOME DA UNIDADE ORÇAMENTÁRIA"_s, Minimo, QString(),

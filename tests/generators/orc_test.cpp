@@ -37,7 +37,7 @@ TEST_F(Orcamento, DadosDoOrcamentoSomamTodasAsEntidades)
     // 1000.05 of every entity (the câmara's 250.00 included) plus 10%: 1100.055, a half cent that
     // goes up.
     EXPECT_EQ(t.linhas(u"DO202601.ORC"_s),
-              QStringList{uR"("200","57",202600,"1234/2025",1000.05,10.00,1100.06,20251212,20251212,20251215)"_s});
+              QStringList{uR"("200","057",202600,"1234/2025",1000.05,10.00,1100.06,20251212,20251212,20251215)"_s});
     EXPECT_TRUE(t.errosDe(u"200 - DADOS DO ORÇAMENTO"_s).empty());
     ASSERT_EQ(t.geracao().oficio().size(), 6u);
     for (const RegistroOficio& o : t.geracao().oficio()) {
@@ -55,10 +55,10 @@ TEST_F(Orcamento, PercentualDeSuplementacao)
         bool semPercentual;
     };
     const Caso casos[] = {
-        {"10", "100.00", uR"("200","57",202600,"1234/2025",1000.00,10.00,1100.00,20251212,20251212,20251215)"_s, false},
-        {"12.5", "100.05", uR"("200","57",202600,"1234/2025",1000.05,12.50,1125.06,20251212,20251212,20251215)"_s, false},
-        {"0", "100.05", uR"("200","57",202600,"1234/2025",1000.05,0.00,1000.05,20251212,20251212,20251215)"_s, true},
-        {"NULL", "100.05", uR"("200","57",202600,"1234/2025",1000.05,0.00,1000.05,20251212,20251212,20251215)"_s, true},
+        {"10", "100.00", uR"("200","057",202600,"1234/2025",1000.00,10.00,1100.00,20251212,20251212,20251215)"_s, false},
+        {"12.5", "100.05", uR"("200","057",202600,"1234/2025",1000.05,12.50,1125.06,20251212,20251212,20251215)"_s, false},
+        {"0", "100.05", uR"("200","057",202600,"1234/2025",1000.05,0.00,1000.05,20251212,20251212,20251215)"_s, true},
+        {"NULL", "100.05", uR"("200","057",202600,"1234/2025",1000.05,0.00,1000.05,20251212,20251212,20251215)"_s, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.perce);
@@ -80,11 +80,11 @@ TEST_F(Orcamento, ReceitasPorRubricaFonteEUnidade)
     gera();
     // The two estimates of the IPTU add up (once, however many units carry the entity's court
     // number); the heading keeps its digits and gets "00", cut at twelve characters.
-    const QString iptu = uR"("201","57",202600,"03","01","1112020000","1","00","IPTU  IMPOSTO PREDIAL",350000.50)"_s;
-    const QString taxa = uR"("201","57",202600,"00","01","1121170000","1","00","TAXA",80.00)"_s;
+    const QString iptu = uR"("201","057",202600,"03","01","1112020000","1","00","IPTU  IMPOSTO PREDIAL",350000.50)"_s;
+    const QString taxa = uR"("201","057",202600,"00","01","1121170000","1","00","TAXA",80.00)"_s;
     EXPECT_EQ(t.linhas(u"RE202601.ORC"_s),
               (QStringList{iptu, taxa,
-                           uR"("201","57",202600,"03","01","172101021530","1","00","COTAPARTE DO FPM",1000.00)"_s}));
+                           uR"("201","057",202600,"03","01","172101021530","1","00","COTAPARTE DO FPM",1000.00)"_s}));
     // The blank organ and source of the fee are reported before its line is written.
     EXPECT_EQ(t.errosDe(u"201 - ORÇAMENTO DE RECEITAS POR CATEG. ECONÔMICA"_s),
               (std::vector<QStringList>{
@@ -99,12 +99,12 @@ TEST_F(Orcamento, ReceitasPorRubricaFonteEUnidade)
 TEST_F(Orcamento, DespesasPorCategoriaProjetoEElemento)
 {
     gera();
-    const QString semElemento = uR"("202","57",202600,"04","01","44905200",)"_s + campoEmBranco(120) + u",250.00"_s;
+    const QString semElemento = uR"("202","057",202600,"04","01","44905200",)"_s + campoEmBranco(120) + u",250.00"_s;
     EXPECT_EQ(t.linhas(u"DE202601.ORC"_s),
               (QStringList{
-                  uR"("202","57",202600,"02","01","33903000","MATERIAL DE CONSUMO",300.00)"_s,
-                  uR"("202","57",202600,"02","01","33903900","OUTROS SERVICOS DE TERCEIROS  PESSOA JURIDICA",100.05)"_s,
-                  uR"("202","57",202600,"03","01","33903000","MATERIAL DE CONSUMO",100.00)"_s,
+                  uR"("202","057",202600,"02","01","33903000","MATERIAL DE CONSUMO",300.00)"_s,
+                  uR"("202","057",202600,"02","01","33903900","OUTROS SERVICOS DE TERCEIROS  PESSOA JURIDICA",100.05)"_s,
+                  uR"("202","057",202600,"03","01","33903000","MATERIAL DE CONSUMO",100.00)"_s,
                   semElemento,
               }));
     EXPECT_EQ(t.errosDe(u"202 - ORÇAMENTO DE DESPESAS POR CATEG. ECONÔMICA"_s),
@@ -113,11 +113,11 @@ TEST_F(Orcamento, DespesasPorCategoriaProjetoEElemento)
 
     // Project 2001: type 2, number 001; spheres 10 and 20 are "S", others "F"; without description
     // the name is written twice.
-    const QString obra = uR"("203","57",202600,"04","01","12","361","0003","1","002","1002","F","OBRA","OBRA",250.00)"_s;
+    const QString obra = uR"("203","057",202600,"04","01","12","361","0003","1","002","1002","F","OBRA","OBRA",250.00)"_s;
     EXPECT_EQ(t.linhas(u"PA202601.ORC"_s),
               (QStringList{
-                  uR"("203","57",202600,"02","01","04","122","0002","2","001","2001","S","MANUTENCAO DO GABINETE","APOIO ADMINISTRATIVO AO GABINETE",400.05)"_s,
-                  uR"("203","57",202600,"03","01","10","301","0004","2","002","2002","S","ATENCAO BASICA EM SAUDE","EQUIPES DE SAUDE DA FAMILIA",100.00)"_s,
+                  uR"("203","057",202600,"02","01","04","122","0002","2","001","2001","S","MANUTENCAO DO GABINETE","APOIO ADMINISTRATIVO AO GABINETE",400.05)"_s,
+                  uR"("203","057",202600,"03","01","10","301","0004","2","002","2002","S","ATENCAO BASICA EM SAUDE","EQUIPES DE SAUDE DA FAMILIA",100.00)"_s,
                   obra,
               }));
     EXPECT_EQ(t.errosDe(u"203 - ORÇAMENTO DE DESPESAS POR PROJETOS E ATIVIDADES"_s),
@@ -125,13 +125,13 @@ TEST_F(Orcamento, DespesasPorCategoriaProjetoEElemento)
                                         curto(u"14"_s, u"DESCRIÇÃO DO PROJETO OU ATIVIDADE"_s, u"OBRA"_s, obra)}));
 
     const QString saude =
-        uR"("204","57",202600,"03","01","10","301","0004","2","002","2002","33903000","1","14",100.00)"_s;
+        uR"("204","057",202600,"03","01","10","301","0004","2","002","2002","33903000","1","14",100.00)"_s;
     EXPECT_EQ(t.linhas(u"EP202601.ORC"_s),
               (QStringList{
-                  uR"("204","57",202600,"02","01","04","122","0002","2","001","2001","33903000","1","00",300.00)"_s,
-                  uR"("204","57",202600,"02","01","04","122","0002","2","001","2001","33903900","1","00",100.05)"_s,
+                  uR"("204","057",202600,"02","01","04","122","0002","2","001","2001","33903000","1","00",300.00)"_s,
+                  uR"("204","057",202600,"02","01","04","122","0002","2","001","2001","33903900","1","00",100.05)"_s,
                   saude,
-                  uR"("204","57",202600,"04","01","12","361","0003","1","002","1002","44905200","1","00",250.00)"_s,
+                  uR"("204","057",202600,"04","01","12","361","0003","1","002","1002","44905200","1","00",250.00)"_s,
               }));
     EXPECT_EQ(t.errosDe(u"204 - ELEMENTOS DE DESPESAS POR PROJETOS E ATIVIDADES"_s),
               (std::vector<QStringList>{{u"14"_s, u"ESPECIFICAÇÃO DA FONTE"_s,
@@ -140,10 +140,10 @@ TEST_F(Orcamento, DespesasPorCategoriaProjetoEElemento)
                                          saude}}));
 
     // Only the programmes with an allocation in the entity.
-    const QString educ = uR"("205","57",202600,"0003","EDUC")"_s;
+    const QString educ = uR"("205","057",202600,"0003","EDUC")"_s;
     EXPECT_EQ(t.linhas(u"PG202601.ORC"_s),
-              (QStringList{uR"("205","57",202600,"0002","GESTAO DA ADMINISTRACAO")"_s, educ,
-                           uR"("205","57",202600,"0004","SAUDE PARA TODOS")"_s}));
+              (QStringList{uR"("205","057",202600,"0002","GESTAO DA ADMINISTRACAO")"_s, educ,
+                           uR"("205","057",202600,"0004","SAUDE PARA TODOS")"_s}));
     EXPECT_EQ(t.errosDe(u"205 - PROGRAMAS DE GOVERNO"_s),
               (std::vector<QStringList>{curto(u"5"_s, u"NOME DO PROGRAMA DE GOVERNO"_s, u"EDUC"_s, educ)}));
 }
@@ -155,7 +155,7 @@ TEST(OrcamentoVazio, SemParametrosNemDotacoes)
     EXPECT_EQ(t.executa(t.pedido(u"00"_s), {u"ORC"_s}).desfecho, Desfecho::ComErros);
 
     // 200 always has its row: the law blank, no percentage, the dates 0, and the three checks.
-    const QString linha = uR"("200","57",202600,"          ",0.00,0.00,0.00,0,0,0)"_s;
+    const QString linha = uR"("200","057",202600,"          ",0.00,0.00,0.00,0,0,0)"_s;
     EXPECT_EQ(t.linhas(u"DO202601.ORC"_s), QStringList{linha});
     EXPECT_EQ(t.errosDe(u"200 - DADOS DO ORÇAMENTO"_s),
               (std::vector<QStringList>{

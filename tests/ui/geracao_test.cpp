@@ -343,7 +343,7 @@ TEST_F(TelaGeracao, ExecucaoComErrosPreencheListaDeStatusEAbaDeErros)
     EXPECT_EQ(celula(0, ModeloErros::ERRO), u"CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).");
     EXPECT_EQ(celula(0, ModeloErros::CORRIGIR), u"CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"FMS\" ");
     EXPECT_EQ(celula(0, ModeloErros::SOLUCAO), u"Informe o nome completo.");
-    EXPECT_EQ(celula(0, ModeloErros::LINHA), u"\"101\",\"57\",202600,3,\"FMS\"");
+    EXPECT_EQ(celula(0, ModeloErros::LINHA), u"\"101\",\"057\",202600,3,\"FMS\"");
     EXPECT_EQ(celula(1, ModeloErros::TIPO), Cb);
     EXPECT_EQ(celula(1, ModeloErros::ID), u"ARQUIVO OBRIGATÓRIO");
     EXPECT_EQ(celula(1, ModeloErros::SEQ), u"0");
@@ -360,9 +360,9 @@ TEST_F(TelaGeracao, ExecucaoComErrosPreencheListaDeStatusEAbaDeErros)
     // the files and the work files
     QFile f(gerado(u"GE202602.BAS"_s));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\"101\",\"57\",202600,1,\"PREFEITURA MUNICIPAL DE TESTE\"\r\n"
-                                      "\"101\",\"57\",202600,2,\"CAMARA MUNICIPAL DE TESTE\"\r\n"
-                                      "\"101\",\"57\",202600,3,\"FMS\"\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("\"101\",\"057\",202600,1,\"PREFEITURA MUNICIPAL DE TESTE\"\r\n"
+                                      "\"101\",\"057\",202600,2,\"CAMARA MUNICIPAL DE TESTE\"\r\n"
+                                      "\"101\",\"057\",202600,3,\"FMS\"\r\n"));
     const auto log = trabalho::le(trabalho(trabalho::LogErros));
     ASSERT_TRUE(log);
     EXPECT_EQ(trabalho::erros(*log).size(), 2u);
@@ -431,7 +431,7 @@ TEST_F(TelaGeracao, ZipExistentePerguntaAntesDeSubstituir)
     mensagens_.mensagens.clear();
     ASSERT_TRUE(gera(*t));
     ASSERT_EQ(mensagens_.perguntas.size(), 1u);
-    EXPECT_EQ(mensagens_.perguntas[0].texto, u"Substituir Arquivo Existente: "_s + saida() + u"P2026\\057202602P000001.zip?"_s);
+    EXPECT_EQ(mensagens_.perguntas[0].texto, u"Substituir Arquivo Existente: "_s + zip + u'?'); // the platform's own path
     EXPECT_EQ(mensagens_.textos(), (QStringList{u"Arquivos Gerados Com Sucesso!"_s,
                                                 u"Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente"_s}));
     EXPECT_TRUE(QFile::exists(gerado(u"GE202602.BAS"_s))); // no archive written: the files stay
@@ -458,6 +458,8 @@ TEST_F(TelaGeracao, RecusaMostraAMensagemEFocaOControle)
          u"É Necessário escolher um Código de Municipio!"_s, u"edMunicipio"_s},
         {"entidade 0", [](const QWidget& t) { controle<QLineEdit>(t, u"edEmpresa"_s)->setText(u"0"_s); },
          u"É Necessário escolher um Código de Entidade!"_s, u"edEmpresa"_s},
+        {"diretório vazio", [](const QWidget& t) { controle<QLineEdit>(t, u"edCaminho"_s)->clear(); },
+         u"Informe o Diretório onde os Arquivos serão Gravados!"_s, u"edCaminho"_s},
         {"sem referência", [](const QWidget& t) { controle<QComboBox>(t, u"cboMesSIM"_s)->setCurrentIndex(-1); },
          u"Escolha o Mês de Referência !"_s, u"cboMesSIM"_s},
         {"consolidar a câmara",
@@ -704,7 +706,7 @@ TEST_F(TelaGeracao, DuploCliqueNaLinhaAbreJanelaDe700Por300SobreOFundo)
     duploClique(grade->viewport(), p);
 
     EXPECT_EQ(tamanho, QSize(700, 300));
-    EXPECT_EQ(texto, u"\"101\",\"57\",202600,3,\"FMS\"");
+    EXPECT_EQ(texto, u"\"101\",\"057\",202600,3,\"FMS\"");
     EXPECT_TRUE(somenteLeitura);
     EXPECT_TRUE(quebra);
     EXPECT_TRUE(sobreFundo);
