@@ -369,8 +369,11 @@ int linhasAfetadas(isc_stmt_handle* stmt)
 }
 
 // Prepares, binds, executes and (for a select) fetches one statement in a transaction.
+// Runs a statement. A query's rows come back whole, or, with `porLote`, in batches of at most
+// `tamanhoLote` rows handed over as they are fetched (and then none come back).
 Resultado rodaComando(isc_db_handle* db, isc_tr_handle* tr, const QString& sql,
-                      const Parametros& parametros, int* afetadas)
+                      const Parametros& parametros, int* afetadas, const PorLote* porLote = nullptr,
+                      size_t tamanhoLote = 0)
 {
     Status st;
     isc_stmt_handle stmt = 0;
@@ -455,6 +458,14 @@ Resultado rodaComando(isc_db_handle* db, isc_tr_handle* tr, const QString& sql,
             for (int i = 0; i < colunas; ++i)
                 linha.push_back(leValor(saida.da()->sqlvar[i], db, tr));
             linhas.push_back(std::move(linha));
+            if (porLote && linhas.size() >= tamanhoLote) {
+                (*porLote)(Resultado(nomes, std::move(linhas)));
+                linhas.clear();
+            }
+        }
+        if (porLote && !linhas.empty()) {
+            (*porLote)(Resultado(nomes, std::move(linhas)));
+            linhas.clear();
         }
         Status s;
         isc_dsql_free_statement(&s, &stmt, DSQL_close);
@@ -662,6 +673,13 @@ Resultado Transacao::consulta(const QString& sql, const Parametros& parametros)
     return rodaComando(&db, &tr, sql, parametros, nullptr);
 }
 
+void Transacao::percorre(const QString& sql, const Parametros& parametros, size_t tamanhoLote, const PorLote& porLote)
+{
+    isc_db_handle db = paraHandle(banco_->handle_);
+    isc_tr_handle tr = paraHandle(handle_);
+    rodaComando(&db, &tr, sql, parametros, nullptr, &porLote, std::max<size_t>(tamanhoLote, 1));
+}
+
 int Transacao::executa(const QString& sql, const Parametros& parametros)
 {
     isc_db_handle db = paraHandle(banco_->handle_);
@@ -740,6 +758,13 @@ Resultado Banco::consulta(const QString& sql, const Parametros& parametros)
     Resultado r = t.consulta(sql, parametros);
     t.confirma();
     return r;
+}
+
+void Banco::percorre(const QString& sql, const Parametros& parametros, size_t tamanhoLote, const PorLote& porLote)
+{
+    Transacao t = inicia(Acesso::Leitura);
+    t.percorre(sql, parametros, tamanhoLote, porLote);
+    t.confirma();
 }
 
 int Banco::executa(const QString& sql, const Parametros& parametros)

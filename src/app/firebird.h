@@ -13,6 +13,7 @@
 #include <QTime>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <variant>
@@ -122,6 +123,9 @@ private:
     size_t i_;
 };
 
+// Receives the rows of a query a batch at a time.
+using PorLote = std::function<void(const Resultado& lote)>;
+
 struct ParametrosConexao {
     QString banco; // "host:path", "host/port:path" or a local path (embedded engine)
     QString usuario;
@@ -142,6 +146,9 @@ public:
     ~Transacao(); // rolls back when still active
 
     Resultado consulta(const QString& sql, const Parametros& parametros = {});
+    // The rows of a query in batches of at most `tamanhoLote`, each handed to `porLote` as soon as
+    // it is fetched: memory does not grow with the number of rows.
+    void percorre(const QString& sql, const Parametros& parametros, size_t tamanhoLote, const PorLote& porLote);
     // Runs a statement; answers the number of rows changed.
     int executa(const QString& sql, const Parametros& parametros = {});
     void confirma(); // commit
@@ -171,6 +178,7 @@ public:
     Transacao inicia(Acesso acesso = Acesso::Escrita, bool espera = true);
     // Each in its own read-committed transaction.
     Resultado consulta(const QString& sql, const Parametros& parametros = {});
+    void percorre(const QString& sql, const Parametros& parametros, size_t tamanhoLote, const PorLote& porLote);
     int executa(const QString& sql, const Parametros& parametros = {});
     // Runs a script: statements separated by ";" (or the terminator set by SET TERM), each
     // committed in turn. Comments (-- and /* */) are skipped.

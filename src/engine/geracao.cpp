@@ -535,6 +535,12 @@ fb::Resultado Geracao::AbreConsulta(const QString& sql, const fb::Parametros& pa
     return conexao_.banco().consulta(sql, parametros);
 }
 
+void Geracao::PercorreConsulta(const QString& sql, const fb::PorLote& porLote)
+{
+    obs_.sql(cabecalhoSql(CodigoArquivo, DescricaoArquivo, NomeArquivo.toUpper()) + sql);
+    conexao_.banco().percorre(sql, {}, TamanhoLote, porLote);
+}
+
 void Geracao::executaGerador(const Gerador& g)
 {
     if (!DeveGerar(g.codigo))
@@ -542,23 +548,35 @@ void Geracao::executaGerador(const Gerador& g)
     ArquivoEmGeracao a(*this);
     if (g.preparo)
         g.preparo(a);
-    const fb::Resultado r = g.dados ? g.dados(a) : AbreConsulta(g.consulta(*valores_));
-    if (r.vazio()) {
+    parcial_ = 0;
+    // One record per row. A table built in memory shows its size; rows of a query stream in
+    // batches, so the file's size never sits in memory, and the bar only counts them.
+    int maximo = 0;
+    const auto registros = [&](const fb::Resultado& lote) {
+        if (parcial_ == 0 && !lote.vazio()) {
+            // IniciaArquivo
+            gerouAlgo_ = true;
+            obs_.progressoParcial(0, maximo);
+        }
+        for (size_t i = 0; i < lote.tamanho(); ++i) {
+            g.registro(a, fb::Linha(lote, i));
+            // ProximoRegistro
+            obs_.progressoParcial(++parcial_, maximo);
+        }
+    };
+    if (g.dados) {
+        const fb::Resultado r = g.dados(a);
+        maximo = int(r.tamanho());
+        registros(r);
+    } else {
+        PercorreConsulta(g.consulta(*valores_), registros);
+    }
+    if (parcial_ == 0) {
         if (g.obrigatorio.isEmpty())
             StatusArquivo = status::SemInformacao;
         else
             a.arquivoObrigatorio(g.obrigatorio);
     } else {
-        // IniciaArquivo
-        gerouAlgo_ = true;
-        const int registros = int(r.tamanho());
-        parcial_ = 0;
-        obs_.progressoParcial(0, registros);
-        for (size_t i = 0; i < r.tamanho(); ++i) {
-            g.registro(a, fb::Linha(r, i));
-            // ProximoRegistro
-            obs_.progressoParcial(++parcial_, registros);
-        }
         if (g.oficio)
             g.oficio(a);
         else

@@ -27,6 +27,31 @@ TEST_F(Firebird, ParametrosSaoDadosNuncaTextoSql)
     EXPECT_EQ(r.valor(1, u"NOME").texto(), u"São João d'Água");
 }
 
+// A long query comes in batches, in order, each handed over as it is fetched.
+TEST_F(Firebird, PercorreEntregaAsLinhasEmLotes)
+{
+    fb::Banco& b = inst.administrador();
+    std::vector<size_t> lotes;
+    std::vector<int64_t> ids;
+    b.percorre(QStringLiteral("WITH RECURSIVE N AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL "
+                              "SELECT I + 1 FROM N WHERE I < 40) "
+                              "SELECT (A.I - 1) * 40 + B.I AS I FROM N A CROSS JOIN N B WHERE (A.I - 1) * 40 + B.I <= ? "
+                              "ORDER BY 1"),
+               {1203}, 500, [&](const fb::Resultado& lote) {
+                   lotes.push_back(lote.tamanho());
+                   for (size_t i = 0; i < lote.tamanho(); ++i)
+                       ids.push_back(lote.valor(i, u"I").inteiro());
+               });
+    EXPECT_EQ(lotes, (std::vector<size_t>{500, 500, 203}));
+    ASSERT_EQ(ids.size(), 1203u);
+    EXPECT_EQ(ids.front(), 1);
+    EXPECT_EQ(ids.back(), 1203);
+
+    bool chamado = false;
+    b.percorre(QStringLiteral("SELECT ID FROM T"), {}, 500, [&](const fb::Resultado&) { chamado = true; });
+    EXPECT_FALSE(chamado); // no rows, no batch
+}
+
 TEST_F(Firebird, NumericoChegaExatoEDatasETextoLongo)
 {
     fb::Banco& b = inst.administrador();
