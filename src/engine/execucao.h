@@ -79,6 +79,7 @@ struct ValoresExecucao {
     // Values one generator leaves for a later one.
     QString& CodigoUG;
     Decimal ReceitaMesBR;
+    bool ReceitaMesBRApurada = false; // BR.BAL took part in this run: ReceitaMesBR is its month
     Decimal LiquidadoFolha;
     QMap<QString, Decimal> LiquidadoPorTipoFolha;
 };
