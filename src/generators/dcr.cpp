@@ -6,6 +6,8 @@
 #include "geradores.h"
 #include "parametrizacao.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // ---- Receipt details -------------------------------------------------------------------------
@@ -223,23 +225,21 @@ QString semBrancos(const QString& mascara, const Decimal& v)
 void confereComBalancete(Arquivo& a)
 {
     const Decimal total = a.TotalArquivo1;
+    const Decimal& balancete = a.x.ReceitaMesBR;
     const QString id = QStringLiteral("VALOR DA RECEITA");
-    const QString valor401 = QStringLiteral("VALOR REG. 401: \"") + semBrancos(QStringLiteral("###.###.##0,00"), total)
-                             + u'"';
+    const QString valor401 = QStringLiteral("VALOR REG. 401: \"") + semBrancos(u"###.###.##0,00"_s, total) + u'"';
     if (!a.x.ReceitaMesBRApurada) {
         a.limpaUltimaLinha();
-        a.advertencia(12, id,
-                      QStringLiteral("GERE OS BALANCETES (.BAL) JUNTO COM OS TALÕES DE RECEITA PARA CONFERIR O VALOR."),
+        a.advertencia(12, id, u"GERE OS BALANCETES (.BAL) JUNTO COM OS TALÕES DE RECEITA PARA CONFERIR O VALOR."_s,
                       valor401,
-                      QStringLiteral("A SOMA DESTE CAMPO NÃO FOI CONFERIDA COM O CAMPO 14 DO REGISTRO 301: O ARQUIVO "
-                                     "BR.BAL NÃO FOI GERADO NESTA GERAÇÃO."));
-    } else if (FormataMascara(QStringLiteral("##0,00"), a.x.ReceitaMesBR) != FormataMascara(QStringLiteral("##0,00"), total)) {
+                      u"A SOMA DESTE CAMPO NÃO FOI CONFERIDA COM O CAMPO 14 DO REGISTRO 301: O ARQUIVO BR.BAL NÃO FOI "
+                      "GERADO NESTA GERAÇÃO."_s);
+    } else if (FormataMascara(u"##0,00"_s, balancete) != FormataMascara(u"##0,00"_s, total)) {
         a.limpaUltimaLinha();
-        a.erro(12, id, QStringLiteral(" ---- "),
-               valor401 + QStringLiteral(" - VALOR REG. 301: \"")
-                   + semBrancos(QStringLiteral("###.###.##0,00"), a.x.ReceitaMesBR) + QStringLiteral("\" = Diferença: \"")
-                   + semBrancos(QStringLiteral("###.###.###.##0,00"), a.x.ReceitaMesBR - total) + u'"',
-               QStringLiteral("SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 14 DO REGISTRO 301."));
+        a.erro(12, id, u" ---- "_s,
+               valor401 + u" - VALOR REG. 301: \""_s + semBrancos(u"###.###.##0,00"_s, balancete)
+                   + u"\" = Diferença: \""_s + semBrancos(u"###.###.###.##0,00"_s, balancete - total) + u'"',
+               u"SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 14 DO REGISTRO 301."_s);
     }
     a.oficio(1, QString(), total);
 }

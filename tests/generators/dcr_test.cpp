@@ -118,21 +118,38 @@ TEST_F(TaloesDeReceita, ReceitaOrcamentariaComChequesCaixaAnulacaoEContribuintes
 
 TEST_F(TaloesDeReceita, AnulacoesOrcamentariasEExtraorcamentariasNoEnvioPorMotivosEspecificos)
 {
+    t.instalacao.executa(u"UPDATE RECEIT SET HISTO = 'ANUL' WHERE NLANC = 4;"_s);
     executa({u"DCR"_s}, Especificos);
     // Only the annulments go with this send type.
     EXPECT_TRUE(t.linhas(u"TR202603.DCR"_s).isEmpty());
     EXPECT_TRUE(t.linhas(u"TX202603.DCR"_s).isEmpty());
-    EXPECT_EQ(t.linhas(u"AT202603.DCR"_s),
-              QStringList{u"\"402\",\"57\",202600,\"03\",\"01\",\"1113050000\",\"1\",\"00\",\"4\",20260320,20260320,202601,"
-                          "\"T\",200.00,\"ANULACAO DE RECEITA\""_s});
+    const QString at = u"\"402\",\"57\",202600,\"03\",\"01\",\"1113050000\",\"1\",\"00\",\"4\",20260320,20260320,202601,"
+                       "\"T\",200.00,\"ANUL\""_s;
+    EXPECT_EQ(t.linhas(u"AT202603.DCR"_s), QStringList{at});
     // The INSS annulment takes the code of its own extra-budget account (not of account 10); the
-    // transit account, left out of TX.DCR, has its annulment here.
+    // transit account, left out of TX.DCR, has its annulment here; the account without a court
+    // code comes first, blank.
+    const QString semConta = u"\"404\",\"57\",202600,\"03\",\"01\",\"         \",\"29\",20260316,20260316,202601,\"T\","
+                             "15.00,\"ESTORNO DA CONTRIBUICAO SINDICAL\""_s;
     EXPECT_EQ(t.linhas(u"AX202603.DCR"_s),
-              (QStringList{u"\"404\",\"57\",202600,\"03\",\"01\",\"218810101\",\"25\",20260312,20260312,202601,\"T\",40.00,"
+              (QStringList{semConta,
+                           u"\"404\",\"57\",202600,\"03\",\"01\",\"218810101\",\"25\",20260312,20260312,202601,\"T\",40.00,"
                            "\"ESTORNO DA RETENCAO 20\""_s,
                            u"\"404\",\"57\",202600,\"03\",\"01\",\"199999999\",\"26\",20260313,20260313,202601,\"T\",70.00,"
                            "\"ESTORNO DO REPASSE\""_s}));
-    EXPECT_TRUE(t.geracao().log().linhas().empty());
+
+    // The history is field 15 of AT.DCR; the account's court code field 6 of AX.DCR.
+    const auto anulacao = errosDe(u"402"_s);
+    ASSERT_EQ(anulacao.size(), 1u);
+    EXPECT_EQ(anulacao[0].SEQ, 15);
+    EXPECT_EQ(anulacao[0].ID, u"HISTORICO DA ANULAÇÃO");
+    EXPECT_EQ(anulacao[0].LINHA, at);
+    const auto extra = errosDe(u"404"_s);
+    ASSERT_EQ(extra.size(), 1u);
+    EXPECT_EQ(extra[0].SEQ, 6);
+    EXPECT_EQ(extra[0].ID, u"BALCO: 218810199-SINDICATO DOS SERVIDORES");
+    EXPECT_EQ(extra[0].ERRO, u"A CONTA NÃO FOI PARAMETRIZADA.");
+    EXPECT_EQ(extra[0].LINHA, semConta);
     EXPECT_EQ(oficio(u"402"_s)->VALOR, Decimal());
     EXPECT_EQ(oficio(u"404"_s)->VALOR, Decimal());
 }
