@@ -77,6 +77,7 @@ struct ValoresExecucao {
     QString CodigoUG;
     // Values one generator leaves for a later one.
     Decimal ReceitaMesBR;
+    bool ReceitaMesBRApurada = false; // BR.BAL took part in this run: ReceitaMesBR is its month
     Decimal LiquidadoFolha;
     QMap<QString, Decimal> LiquidadoPorTipoFolha;
 };

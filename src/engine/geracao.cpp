@@ -104,6 +104,12 @@ public:
         g_.ESCREVE_ERRO(campo, id, solucao, corrigir, mensagem);
         marcaErro();
     }
+    void advertencia(int campo, const QString& id, const QString& solucao, const QString& corrigir,
+                     const QString& mensagem) override
+    {
+        g_.ESCREVE_ERRO(campo, id, solucao, corrigir, mensagem, QStringLiteral("ADVERTENCIA"));
+    }
+    void limpaUltimaLinha() override { g_.UltimaLinha.clear(); }
     void oficio(int ordem, const QString& observacao, const Decimal& valor) override
     {
         g_.ESCREVE_OFICIO(ordem, observacao, valor);
@@ -366,12 +372,17 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
                     totalPosicao_ = totalMaximo_; // full, and step 26 keeps it so
                     obs_.progressoTotal(totalPosicao_, totalMaximo_);
                     obs_.arquivoAtual(QString());
-                    if (log_.total() == 0) {
+                    // Warnings alone do not hold the delivery back; they are shown all the same.
+                    if (log_.erros() == 0) {
                         if (zipar_)
                             CompactaArquivos();
                         mensagem(Icone::Informacao, gerouAlgo_ ? QStringLiteral("Arquivos Gerados Com Sucesso!")
                                                                : QStringLiteral("Nenhum Arquivo para Ser Exportado....!"));
                         resultado.desfecho = gerouAlgo_ ? Desfecho::Sucesso : Desfecho::NadaExportado;
+                        if (log_.total() > 0) {
+                            salvaLog();
+                            obs_.mostraErros();
+                        }
                     } else {
                         mensagem(Icone::Advertencia,
                                  QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
@@ -622,11 +633,11 @@ void Geracao::ESCREVE_ESTATUS()
 }
 
 void Geracao::ESCREVE_ERRO(int campo, const QString& id, const QString& solucao, const QString& corrigir,
-                           const QString& mensagem)
+                           const QString& mensagem, const QString& situacao)
 {
     RegistroErro e;
     e.SEQ = campo;
-    e.STATUS = QStringLiteral("ERRO");
+    e.STATUS = situacao;
     e.TIPO = CodigoArquivo + QStringLiteral(" - ") + DescricaoArquivo;
     e.ID = id;
     e.ERRO = mensagem;

@@ -89,7 +89,7 @@ private:
     static constexpr size_t TamanhoLote = 500;
     void ESCREVE_ESTATUS();
     void ESCREVE_ERRO(int campo, const QString& id, const QString& solucao, const QString& corrigir,
-                      const QString& mensagem);
+                      const QString& mensagem, const QString& situacao = QStringLiteral("ERRO"));
     void ESCREVE_OFICIO(int ordem, const QString& observacao, const Decimal& valor);
     void FinalizaArquivo();
     void montaEtiqueta(const QString& referencia);

@@ -71,6 +71,11 @@ public:
     // becomes "0".
     virtual void erro(int campo, const QString& id, const QString& solucao, const QString& corrigir,
                       const QString& mensagem) = 0;
+    // A remark that leaves the file's status alone: a log row of status "ADVERTENCIA".
+    virtual void advertencia(int campo, const QString& id, const QString& solucao, const QString& corrigir,
+                             const QString& mensagem) = 0;
+    // A check of the whole file, not of a line: its log rows carry no LINHA.
+    virtual void limpaUltimaLinha() = 0;
     // The same, and the run stops after this file.
     void erroFatal(int campo, const QString& id, const QString& solucao, const QString& corrigir,
                    const QString& mensagem);

@@ -1,5 +1,7 @@
 #include "logerros.h"
 
+#include <algorithm>
+
 void LogErros::limpa()
 {
     linhas_.clear();
@@ -13,13 +15,20 @@ void LogErros::registra(const RegistroErro& erro)
         arquivos_ << erro.TIPO;
 }
 
+int LogErros::erros() const
+{
+    return int(std::count_if(linhas_.begin(), linhas_.end(),
+                             [](const RegistroErro& e) { return e.STATUS != u"ADVERTENCIA"; }));
+}
+
 QString LogErros::rotuloContador() const
 {
-    if (linhas_.empty())
+    const int n = erros();
+    if (n == 0)
         return QStringLiteral("...");
-    if (linhas_.size() == 1)
+    if (n == 1)
         return QStringLiteral("1 Erro Encontrado.");
-    return QString::number(linhas_.size()) + QStringLiteral(" Erros Encontrados.");
+    return QString::number(n) + QStringLiteral(" Erros Encontrados.");
 }
 
 QStringList LogErros::arquivos() const

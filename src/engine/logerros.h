@@ -15,7 +15,9 @@ public:
 
     const std::vector<RegistroErro>& linhas() const { return linhas_; }
     int total() const { return int(linhas_.size()); }
-    // "1 Erro Encontrado.", "2 Erros Encontrados."; "..." before the first.
+    // The rows that are errors, warnings ("ADVERTENCIA") left out.
+    int erros() const;
+    // "1 Erro Encontrado.", "2 Erros Encontrados."; "..." before the first (warnings not counted).
     QString rotuloContador() const;
     // The "Arquivo:" filter: "TODOS", then each file that logged, in the order of its first error.
     QStringList arquivos() const;

@@ -310,7 +310,11 @@ void geradores::bal(Geradores& g)
         .consulta = consulta301,
         .registro = registro301,
         .oficio = oficioTotal1,
-        .preparo = [](Arquivo& a) { a.x.ReceitaMesBR = Decimal(); },
+        .preparo =
+            [](Arquivo& a) {
+                a.x.ReceitaMesBR = Decimal();
+                a.x.ReceitaMesBRApurada = true;
+            },
     });
     g.adiciona(gerador302());
     g.adiciona({

@@ -1,0 +1,112 @@
+// The demo's revenue receipts through the revenue document files: every record has the field count
+// of its layout, and TR.DCR adds up to the month revenue of BR.BAL.
+
+#include "apoio/geracaoteste.h"
+#include "app/arquivos.h"
+#include "app/conexao.h"
+#include "app/win1252.h"
+#include "demo/municipio.h"
+#include "engine/catalogo.h"
+#include "generators/geradores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct DemoReceitas : ::testing::Test {
+    static void SetUpTestSuite()
+    {
+        pasta = new QTemporaryDir;
+        criaDemo({pasta->path(), u"2026"_s, 1, 1, false});
+    }
+    static void TearDownTestSuite()
+    {
+        delete pasta;
+        pasta = nullptr;
+    }
+
+    // A run of March for the prefeitura with the .BAL and .DCR groups.
+    ResultadoGeracao executa(int tipoEnvio)
+    {
+        PedidoGeracao p;
+        p.referencia = 3;
+        p.responsabilidade = 0; // PR
+        p.tipoEnvio = tipoEnvio;
+        p.municipio = u"57"_s;
+        p.empresa = u"1"_s;
+        p.caminho = pasta->path() + u"/saida%1/"_s.arg(tipoEnvio); // each test its own files
+        QDir().mkpath(p.caminho);
+        SelecaoArquivos& s = geracao.selecao();
+        s.mudaReferencia(u"03"_s);
+        for (const QString& g : catalogo::grupos())
+            s.marcaGrupo(g, g == u"BAL" || g == u"DCR");
+        return geracao.executa(p);
+    }
+    QStringList linhas(const QString& nome) const
+    {
+        QFile f(arquivos::caminhoNativo(geracao.valores().PastaSaida + nome));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QString texto = win1252::decodifica(f.readAll());
+        texto.chop(2); // the last CR LF
+        return texto.split(u"\r\n"_s);
+    }
+
+    static QTemporaryDir* pasta;
+    Conexao conexao{ConfiguracaoHost(Ambiente::comPasta(pasta->path()))};
+    ValoresProcesso processo;
+    ObservadorTeste observador;
+    Geracao geracao{conexao, todosOsGeradores(), processo, observador};
+};
+
+QTemporaryDir* DemoReceitas::pasta = nullptr;
+
+// Every line of the file with `campos` fields (text fields never hold a comma).
+void verificaCampos(const QStringList& l, int campos)
+{
+    ASSERT_FALSE(l.isEmpty()) << campos;
+    for (const QString& linha : l)
+        ASSERT_EQ(linha.split(u',').size(), campos) << qPrintable(linha);
+}
+
+} // namespace
+
+TEST_F(DemoReceitas, MensalEscreveOsTaloesQueSomamAReceitaDoBalancete)
+{
+    const ResultadoGeracao r = executa(0); // "X - Padrão": every file of the groups
+    ASSERT_EQ(r.desfecho, Desfecho::ComErros) << qPrintable(r.erro + observador.textos().join(u'|')); // XC.BAS's unrelated account
+    const QStringList tr = linhas(u"TR202603.DCR"_s);
+    verificaCampos(tr, 22);
+    verificaCampos(linhas(u"TX202603.DCR"_s), 20);
+    verificaCampos(linhas(u"AT202603.DCR"_s), 15);
+    verificaCampos(linhas(u"AX202603.DCR"_s), 13);
+
+    Decimal soma;
+    for (const QString& l : tr)
+        soma += *Decimal::analisa(l.split(u',').at(11));
+    EXPECT_TRUE(geracao.valores().ReceitaMesBRApurada);
+    EXPECT_GT(soma, Decimal());
+    EXPECT_EQ(soma, geracao.valores().ReceitaMesBR);
+    for (const RegistroErro& e : geracao.log().linhas())
+        EXPECT_NE(e.ID, u"VALOR DA RECEITA") << qPrintable(e.CORRIGIR);
+    // a CPF, a CNPJ and a contributor without document among the receipts
+    const QString todas = tr.join(u'\n');
+    for (const QString& tipo : {u",\"2\",\""_s, u",\"1\",\""_s, u",\"7\",\"LANCMENTO "_s})
+        EXPECT_TRUE(todas.contains(tipo)) << qPrintable(tipo);
+}
+
+TEST_F(DemoReceitas, MensalDoTipoMEscreveTREETX)
+{
+    executa(2); // "M - Mensal"
+    EXPECT_FALSE(linhas(u"TR202603.DCR"_s).isEmpty());
+    EXPECT_FALSE(linhas(u"TX202603.DCR"_s).isEmpty());
+    EXPECT_TRUE(linhas(u"AT202603.DCR"_s).isEmpty());
+    EXPECT_TRUE(linhas(u"AX202603.DCR"_s).isEmpty());
+    for (const RegistroErro& e : geracao.log().linhas())
+        EXPECT_NE(e.ID, u"VALOR DA RECEITA") << qPrintable(e.CORRIGIR);
+}
