@@ -133,9 +133,10 @@ Gerador Gera601()
                 const auto [tipoCredor, documento] = credor(r);
                 const QDate data = r[u"DATAE"].data();
                 const QString codlo = r[u"CODLO"].texto();
-                const Responsavel autoridade = responsavel(*gestores, r[u"CPF_AUTORID"].texto(), codlo, data,
-                                                           Funcao::OrdenadorDespesa);
-                const Responsavel ordenador = responsavel(*gestores, r[u"CPF_ORDENA"].texto(), codlo, data,
+                const int empresa = int(r[u"EMPRESA"].inteiro());
+                const Responsavel autoridade = responsavel(*gestores, r[u"CPF_AUTORID"].texto(), codlo, empresa,
+                                                           data, Funcao::OrdenadorDespesa);
+                const Responsavel ordenador = responsavel(*gestores, r[u"CPF_ORDENA"].texto(), codlo, empresa, data,
                                                           Funcao::OrdenadorDespesa);
                 const QString produ = r[u"PRODU"].texto();
                 const QString nome = r[u"NOME"].texto();

@@ -17,7 +17,30 @@ QuadroGestores QuadroGestores::carrega(Arquivo& a)
                             {g[u"CPF"].texto(), g[u"NOME"].texto(), g[u"INGRESSO"].texto(), g[u"VINCULO"].texto(),
                              g[u"NOMEACAO"].texto()}});
     }
-    return QuadroGestores(std::move(oficiais));
+    // managing units: those with the court's number, by the entities that spend in them
+    const fb::Resultado u = a.consulta(QStringLiteral(
+        "SELECT DISTINCT D.EMPRESA, U.CODLO FROM DESDIS D INNER JOIN TABUNIDADE U ON U.PODER = D.PODER AND U.ORGAO "
+        "= D.ORGAO AND U.UNIDADE = D.UNIDADE WHERE (D.EXTRA = 'N') AND (U.CODTCE IS NOT NULL) AND (TRIM(U.CODTCE) "
+        "<> '') ORDER BY 1, 2"));
+    std::map<int, QStringList> gestoras;
+    for (size_t i = 0; i < u.tamanho(); ++i)
+        gestoras[int(u.valor(i, u"EMPRESA").inteiro())] << u.valor(i, u"CODLO").texto().trimmed();
+    return QuadroGestores(std::move(oficiais), std::move(gestoras));
+}
+
+QString QuadroGestores::unidadeResponsavel(const QString& codlo, int empresa) const
+{
+    const QString unidade = codlo.trimmed();
+    for (const Oficial& o : oficiais_) {
+        if (o.codlo == unidade)
+            return unidade;
+    }
+    for (const auto& [entidade, unidades] : gestoras_) {
+        if (unidades.contains(unidade))
+            return unidade;
+    }
+    const auto it = gestoras_.find(empresa);
+    return it != gestoras_.end() && it->second.size() == 1 ? it->second.front() : unidade;
 }
 
 std::optional<Gestor> QuadroGestores::vigente(const QString& codlo, const QDate& data, Funcao funcao) const
@@ -56,15 +79,16 @@ QString nomeDaFuncao(Funcao f)
 }
 } // namespace
 
-Responsavel responsavel(const QuadroGestores& quadro, const QString& informado, const QString& codlo,
+Responsavel responsavel(const QuadroGestores& quadro, const QString& informado, const QString& codlo, int empresa,
                         const QDate& data, Funcao funcao)
 {
     if (!EstaEmBranco(informado))
         return {informado, QString()};
-    if (const std::optional<Gestor> g = quadro.vigente(codlo, data, funcao))
+    const QString unidade = quadro.unidadeResponsavel(codlo, empresa);
+    if (const std::optional<Gestor> g = quadro.vigente(unidade, data, funcao))
         return {g->CPF, QString()};
     return {QString(), QStringLiteral("NENHUM ") + nomeDaFuncao(funcao) + QStringLiteral(" DA UNIDADE ")
-                           + codlo.trimmed() + QStringLiteral(" TEM MANDATO EM ")
+                           + unidade + QStringLiteral(" TEM MANDATO EM ")
                            + data.toString(QStringLiteral("dd/MM/yyyy")) + u'.'};
 }
 

@@ -190,9 +190,29 @@ TEST(QuadroGestores, OficialEmExercicio)
             q.vigente(QString::fromLatin1(c.codlo), QDate::fromString(QString::fromLatin1(c.data), Qt::ISODate), c.funcao);
         EXPECT_EQ(g ? g->CPF : QString(), QString::fromLatin1(c.cpf)) << c.codlo << " " << c.data;
     }
-    // the entity's own CPF comes first; the message names the role, unit and date
-    EXPECT_EQ(responsavel(q, u"123"_s, u"0202"_s, QDate(2026, 3, 1), Funcao::OrdenadorDespesa).cpf, u"123"_s);
-    const Responsavel nenhum = responsavel(q, u"  "_s, u"0202"_s, QDate(2026, 3, 1), Funcao::OrdenadorDespesa);
+}
+
+// A budget unit without officers answers to its entity's only managing unit; never to a managing
+// unit of another entity, nor to one of several.
+TEST(QuadroGestores, UnidadeQueRespondePeloDocumento)
+{
+    const QuadroGestores q({Oficial{1, u"0201"_s, Funcao::OrdenadorDespesa, QDate(2026, 1, 1), {}, Gestor{u"A"_s}},
+                            Oficial{2, u"0205"_s, Funcao::OrdenadorDespesa, QDate(2026, 1, 1), {}, Gestor{u"P"_s}},
+                            Oficial{3, u"0501"_s, Funcao::OrdenadorDespesa, QDate(2026, 1, 1), {}, Gestor{u"S"_s}}},
+                           {{1, {u"0201"_s}}, {3, {u"0501"_s, u"0502"_s}}});
+    EXPECT_EQ(q.unidadeResponsavel(u"0202"_s, 1), u"0201"_s); // budget unit of the prefeitura
+    EXPECT_EQ(q.unidadeResponsavel(u"0205"_s, 1), u"0205"_s); // has an officer of its own
+    EXPECT_EQ(q.unidadeResponsavel(u"0502"_s, 3), u"0502"_s); // a managing unit itself
+    EXPECT_EQ(q.unidadeResponsavel(u"0503"_s, 3), u"0503"_s); // two managing units: none chosen
+    EXPECT_EQ(q.unidadeResponsavel(u"0901"_s, 9), u"0901"_s); // an entity without managing unit
+
+    // the entity's own CPF comes first; the message names the role, the unit looked at and the date
+    const QDate marco(2026, 3, 1);
+    EXPECT_EQ(responsavel(q, u"123"_s, u"0503"_s, 3, marco, Funcao::OrdenadorDespesa).cpf, u"123"_s);
+    EXPECT_EQ(responsavel(q, QString(), u"0202"_s, 1, marco, Funcao::OrdenadorDespesa).cpf, u"A"_s);
+    const Responsavel nenhum = responsavel(q, u"  "_s, u"0503"_s, 3, marco, Funcao::OrdenadorDespesa);
     EXPECT_TRUE(nenhum.cpf.isEmpty());
-    EXPECT_EQ(nenhum.falta, u"NENHUM ORDENADOR DE DESPESA DA UNIDADE 0202 TEM MANDATO EM 01/03/2026."_s);
+    EXPECT_EQ(nenhum.falta, u"NENHUM ORDENADOR DE DESPESA DA UNIDADE 0503 TEM MANDATO EM 01/03/2026."_s);
+    EXPECT_EQ(responsavel(q, QString(), u"0502"_s, 3, marco, Funcao::Licitacao).falta,
+              u"NENHUM RESPONSÁVEL LICITAÇÃO DA UNIDADE 0502 TEM MANDATO EM 01/03/2026."_s);
 }
