@@ -39,11 +39,17 @@ CREATE TABLE DESPES (
   CATEGORIA       VARCHAR(1),
   GRUPO           VARCHAR(1),
   ELEMENTO        VARCHAR(2),
-  SATUA           CHAR(1) DEFAULT 'N',   -- situation: N in force, A annulment
+  SATUA           NUMERIC(15,2),         -- balance of the allocation after this commitment
   PKEMPA          INTEGER,
   ANO_RESTO       SMALLINT,
   TRANSFENTIDADE  INTEGER,
   HISTO           VARCHAR(255),
+  PRODU           VARCHAR(600),          -- history of the commitment as the court sees it
+  TPEM            VARCHAR(2),            -- kind: OR ordinary, GL global, ES estimated
+  LICIT           VARCHAR(20),           -- procurement: D... waived, I... not required, else a process
+  CONTRATO        VARCHAR(20),           -- CONTRATOS.CODIGO
+  NUMLIC          VARCHAR(15),           -- CADLIC.NUMLIC
+  CODOBRA         INTEGER,               -- CADOBRA.SEQUENCIAL
   CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP),
   CONSTRAINT FK_DESPES_FICHA FOREIGN KEY (FICHA) REFERENCES DESDIS (FICHA)
 );

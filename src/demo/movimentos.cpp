@@ -243,11 +243,10 @@ int Execucao::empenha(const Empenho& e, const QDate& data, const Decimal& valor,
                                            : QStringLiteral("EMPENHO DA DESPESA");
     m_.insere(QStringLiteral("DESPES"),
               {"PKEMP", "FICHA", "NEMPG", "DATAE", "VADEM", "CODIF", "CATEC", "CATEGORIA", "GRUPO", "ELEMENTO",
-               "SATUA", "PKEMPA", "ANO_RESTO", "TRANSFENTIDADE", "HISTO"},
+               "PKEMPA", "ANO_RESTO", "TRANSFENTIDADE", "HISTO"},
               {pkemp, e.ficha, QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0')), data, valor,
                int(m_.sorte.entre(1, 250)), parteDoElemento(0, 12), parteDoElemento(0, 1), parteDoElemento(2, 1),
-               parteDoElemento(7, 2), anulado ? QStringLiteral("A") : QStringLiteral("N"),
-               anulado ? fb::Valor(*anulado) : fb::Valor(), e.anoResto ? fb::Valor(*e.anoResto) : fb::Valor(),
+               parteDoElemento(7, 2), anulado ? fb::Valor(*anulado) : fb::Valor(), e.anoResto ? fb::Valor(*e.anoResto) : fb::Valor(),
                e.transferencia ? fb::Valor(*e.transferencia) : fb::Valor(), historico});
     if (e.orcamentario)
         diario_.lanca(Empenhado, data, valor, 0, e.ficha);

@@ -66,6 +66,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaContas(m);
     demo::populaGestores(m);
     demo::populaMovimentos(m);
+    demo::populaDocumentos(m);
     demo::populaDocumentosReceita(m);
     t.confirma();
 

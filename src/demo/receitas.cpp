@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace demo {
 namespace {
@@ -16,12 +17,19 @@ const QStringList Nomes = {"Maria", "José", "Antônia", "Francisco", "Ana", "Jo
 const QStringList Sobrenomes = {"Silva", "Sousa", "Oliveira", "Lima", "Pereira", "Bezerra", "Holanda", "Cavalcante"};
 const QStringList Ramos = {"Comercial", "Construtora", "Distribuidora", "Farmácia", "Posto", "Mercantil", "Transportes"};
 
-// The contributors CODIF 1 to 250 that the movements already name.
+// The contributors CODIF 1 to 250 that the movements already name, where the creditors of the
+// commitments did not register them already.
 constexpr int Contribuintes = 250;
 
 void contribuintes(Municipio& m)
 {
+    std::set<int64_t> registrados;
+    const fb::Resultado r = m.t.consulta(QStringLiteral("SELECT CODIF FROM DESFOR"));
+    for (size_t i = 0; i < r.tamanho(); ++i)
+        registrados.insert(r.valor(i, 0).inteiro());
     for (int codif = 1; codif <= Contribuintes; ++codif) {
+        if (registrados.count(codif))
+            continue;
         const int64_t sorteio = m.sorte.entre(1, 100);
         QString insmf, nome;
         if (sorteio <= 45) {
@@ -59,7 +67,7 @@ void retencoes(Municipio& m)
     std::map<int64_t, std::vector<std::pair<QDate, int64_t>>> empenhos; // by entity, in date order
     const fb::Resultado e = m.t.consulta(QStringLiteral(
         "SELECT D.EMPRESA, P.DATAE, P.PKEMP FROM DESPES P INNER JOIN DESDIS D ON D.FICHA = P.FICHA "
-        "WHERE D.EXTRA = 'N' AND P.SATUA = 'N' ORDER BY P.DATAE, P.PKEMP"));
+        "WHERE D.EXTRA = 'N' AND P.VADEM > 0 ORDER BY P.DATAE, P.PKEMP"));
     for (size_t i = 0; i < e.tamanho(); ++i)
         empenhos[e.valor(i, 0).inteiro()].emplace_back(e.valor(i, 1).data(), e.valor(i, 2).inteiro());
 

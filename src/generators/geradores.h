@@ -9,5 +9,6 @@ const Geradores& todosOsGeradores();
 namespace geradores {
 void bas(Geradores& g); void orc(Geradores& g);
 void bal(Geradores& g);
+void dcd(Geradores& g);
 void dcr(Geradores& g);
 } // namespace geradores

@@ -4,6 +4,7 @@
 #include "listamanual.h"
 #include "registers/frmgestores.h"
 #include "registers/frmresponsaveis.h"
+#include "relationships/frmfolha.h"
 
 CatalogoTelas CatalogoTelas::padrao()
 {
@@ -16,5 +17,6 @@ CatalogoTelas CatalogoTelas::padrao()
                [](const ContextoTela& ctx) { return new TfrmGestores(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmResponsaveis"),
                [](const ContextoTela& ctx) { return new TfrmResponsaveis(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmFolha"), [](const ContextoTela& ctx) { return new TFrmFolha(ctx.conexao, ctx.pai); });
     return c;
 }

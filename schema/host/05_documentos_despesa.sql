@@ -1,0 +1,103 @@
+-- The documents of a commitment: creditors, contracts, procurement processes and works it refers
+-- to, the invoices received on its liquidations with their items, and the split of its payments by
+-- bank account and cheque.
+
+CREATE TABLE DESFOR (
+  CODIF         INTEGER NOT NULL,
+  NOME          VARCHAR(80),
+  TIPO_EMPRESA  VARCHAR(2),              -- the court's creditor kind when the host knows it
+  INSMF         VARCHAR(20),             -- CNPJ or CPF, with or without punctuation
+  INEST         VARCHAR(20),             -- state registration
+  ENDER         VARCHAR(255),
+  TELEF         VARCHAR(20),
+  CEP           VARCHAR(10),
+  CEPCI         VARCHAR(40),             -- city
+  UF            CHAR(2),
+  CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
+);
+
+CREATE TABLE CONTRATOS (
+  CODIGO   VARCHAR(20) NOT NULL,
+  CODIF    INTEGER,
+  DTASSI   DATE,                         -- signature
+  OBJETO   VARCHAR(255),
+  CONSTRAINT PK_CONTRATOS PRIMARY KEY (CODIGO)
+);
+
+CREATE TABLE CADLIC (
+  NUMLIC   VARCHAR(15) NOT NULL,
+  DATAE    DATE,                         -- opening of the process
+  OBJETO   VARCHAR(255),
+  CONSTRAINT PK_CADLIC PRIMARY KEY (NUMLIC)
+);
+
+CREATE TABLE CADOBRA (
+  SEQUENCIAL  INTEGER NOT NULL,
+  DESCRICAO   VARCHAR(255),
+  DATAINI     DATE,
+  CONSTRAINT PK_CADOBRA PRIMARY KEY (SEQUENCIAL)
+);
+
+-- Invoices received on a liquidation (NUMSUB of DESLIQ). CONTROLE is the invoice kind (S, M, A, P,
+-- X, V; blank for an ordinary sale); a number of zeros means the liquidation had no invoice.
+CREATE TABLE NOTA (
+  CODIGO           INTEGER NOT NULL,
+  PKEMP            INTEGER NOT NULL,
+  NUMSUB           INTEGER NOT NULL,
+  DTLAN            DATE NOT NULL,
+  NOTA             VARCHAR(20),
+  CONTROLE         VARCHAR(2),
+  MODELO_NF        VARCHAR(30),          -- 'NF-e (ICMS)' for an electronic invoice
+  CHAVE_NOTA       VARCHAR(60),
+  NFE_AUTORIZACAO  VARCHAR(30),
+  SERIE_SELO       VARCHAR(10),
+  NUMERO_SELO      VARCHAR(20),
+  VALOR            NUMERIC(15,2),
+  VLR_BRUTO        NUMERIC(15,2),
+  VLR_DESCONTO     NUMERIC(15,2),
+  ISS_DESTACADO    NUMERIC(15,2),
+  CONSTRAINT PK_NOTA PRIMARY KEY (CODIGO),
+  CONSTRAINT FK_NOTA_PKEMP FOREIGN KEY (PKEMP) REFERENCES DESPES (PKEMP)
+);
+CREATE INDEX IDX_NOTA_PKEMP ON NOTA (PKEMP, NUMSUB);
+CREATE INDEX IDX_NOTA_DTLAN ON NOTA (DTLAN);
+
+-- Items bought under a commitment; NUMSUB is the liquidation that received them, null when the
+-- host keeps them on the commitment alone.
+CREATE TABLE DESITEM (
+  PKEMP    INTEGER NOT NULL,
+  ITEM     INTEGER NOT NULL,
+  NUMSUB   INTEGER,
+  DESCR    VARCHAR(600),
+  UND      VARCHAR(10),
+  QTD      NUMERIC(15,4),
+  CADPRO   VARCHAR(20),                  -- product code (NCM)
+  VLUNIT   NUMERIC(18,6),
+  VLTOTAL  NUMERIC(15,2),
+  CONSTRAINT PK_DESITEM PRIMARY KEY (PKEMP, ITEM),
+  CONSTRAINT FK_DESITEM_PKEMP FOREIGN KEY (PKEMP) REFERENCES DESPES (PKEMP)
+);
+
+CREATE VIEW VIEWLIQ_ITEM (PKEMP, NUMSUB, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) AS
+  SELECT I.PKEMP, I.NUMSUB, I.ITEM, I.DESCR, I.UND, I.QTD, I.CADPRO, I.VLUNIT, I.VLTOTAL FROM DESITEM I;
+
+-- A payment (DESSUB.NUMSUB) split by bank account and cheque.
+CREATE TABLE RATEIO_PAGAMENTO (
+  CODIGO  INTEGER NOT NULL,
+  PKEMP   INTEGER NOT NULL,
+  NUMSUB  INTEGER NOT NULL,
+  CONTA   INTEGER,
+  CHEQUE  VARCHAR(15),
+  VALOR   NUMERIC(15,2),
+  CONSTRAINT PK_RATEIO_PAGAMENTO PRIMARY KEY (CODIGO)
+);
+CREATE INDEX IDX_RATEIO_PAGAMENTO ON RATEIO_PAGAMENTO (PKEMP, NUMSUB);
+
+GRANT SELECT ON DESFOR TO USER QRCTORV8;
+GRANT SELECT ON CONTRATOS TO USER QRCTORV8;
+GRANT SELECT ON CADLIC TO USER QRCTORV8;
+GRANT SELECT ON CADOBRA TO USER QRCTORV8;
+GRANT SELECT ON NOTA TO USER QRCTORV8;
+GRANT SELECT ON DESITEM TO USER QRCTORV8;
+GRANT SELECT ON VIEWLIQ_ITEM TO USER QRCTORV8;
+GRANT SELECT ON RATEIO_PAGAMENTO TO USER QRCTORV8;
