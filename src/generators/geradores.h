@@ -9,4 +9,5 @@ const Geradores& todosOsGeradores();
 namespace geradores {
 void bas(Geradores& g); void orc(Geradores& g);
 void bal(Geradores& g);
+void pat(Geradores& g); void ctr(Geradores& g);
 } // namespace geradores
