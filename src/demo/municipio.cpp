@@ -66,6 +66,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaContas(m);
     demo::populaGestores(m);
     demo::populaMovimentos(m);
+    demo::populaPatrimonio(m);
     t.confirma();
 
     resumo.cliente = m.cliente;

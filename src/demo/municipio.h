@@ -102,6 +102,7 @@ void populaOrcamento(Municipio& m); // classifications, allocations, budget, rev
 void populaContas(Municipio& m);    // sources, links, extra-budget and bank accounts
 void populaGestores(Municipio& m);  // managers, authorisers and the senders of the files
 void populaMovimentos(Municipio& m); // a year of budget execution, revenue and accounting
+void populaPatrimonio(Municipio& m); // assets, their movements, sectors and locations
 
 } // namespace demo
 
