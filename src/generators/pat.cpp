@@ -63,7 +63,8 @@ struct Patrimonio {
 
     Decimal depreciacaoDe(const fb::Linha& r) const { return depreciacao.value(r[u"CODIGO_PAT_MOV"].texto()); }
 
-    const Gestor& gestor(Arquivo& a, const fb::Linha& r)
+    // CarregaGestor once per unit and file.
+    Gestor gestor(Arquivo& a, const fb::Linha& r)
     {
         const QString codlo = r[u"CODLO"].texto();
         auto it = gestores.find(codlo);
@@ -200,7 +201,7 @@ Gerador Gera980()
     return geradorPatrimonio(
         QStringLiteral("980"), consulta980,
         [](Arquivo& a, const fb::Linha& r, Patrimonio& p) {
-            const Gestor& g = p.gestor(a, r);
+            const Gestor g = p.gestor(a, r);
             a.escreve(inicio(a) << QStringList{numeroBem(r), anoMes(r),
                                   TCE_Data(r[u"DATA_MOV"]), TCE_Texto(r[u"DISCR_PAT"], 510), tipoBem(r),
                                   QStringLiteral("1"), exercicio(a)}
