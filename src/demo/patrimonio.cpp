@@ -68,15 +68,14 @@ public:
 private:
     struct Bem {
         int codigo;
-        int empresa;
         QDate entrada;
         Decimal valor, residual;
         int vida;
     };
     Bem incorpora(const Unidade& u, const QString& descricao, int tipo, const QDate& data, const Decimal& valor,
                   int vida, const fb::Valor& empenho, int setor);
-    int movimento(const Bem& b, const QDate& data, char tipo, const Decimal& valor, const fb::Valor& historico,
-                  bool depreciacao = false);
+    void movimento(const Bem& b, const QDate& data, char tipo, const Decimal& valor, const fb::Valor& historico,
+                   bool depreciacao = false);
     // Depreciation at the end of every month of the year after the asset entered (and, for one
     // written off, before it left).
     void deprecia(const Bem& b, const QDate& saida = {});
@@ -137,7 +136,7 @@ void Patrimonio::cadastros()
 Patrimonio::Bem Patrimonio::incorpora(const Unidade& u, const QString& descricao, int tipo, const QDate& data,
                                       const Decimal& valor, int vida, const fb::Valor& empenho, int setor)
 {
-    Bem b{proximoBem_++, u.empresa, data, valor, (valor * *Decimal::analisa(u"0.1")).arredondado(2), vida};
+    Bem b{proximoBem_++, data, valor, (valor * *Decimal::analisa(u"0.1")).arredondado(2), vida};
     m_.insere(QStringLiteral("PT_CADPAT"),
               {"CODIGO_PAT", "DISCR_PAT", "CODIGO_TIP_PAT", "VALRES_PAT", "PERCENQTD_PAT", "NEMPG_PAT", "DTLAN_PAT",
                "EMPRESA_PAT", "CODIGO_SET_ATU_PAT"},
@@ -148,15 +147,13 @@ Patrimonio::Bem Patrimonio::incorpora(const Unidade& u, const QString& descricao
     return b;
 }
 
-int Patrimonio::movimento(const Bem& b, const QDate& data, char tipo, const Decimal& valor, const fb::Valor& historico,
-                          bool depreciacao)
+void Patrimonio::movimento(const Bem& b, const QDate& data, char tipo, const Decimal& valor,
+                           const fb::Valor& historico, bool depreciacao)
 {
-    const int codigo = proximoMovimento_++;
     m_.insere(QStringLiteral("PT_MOVBEM"),
               {"CODIGO_MOV", "CODIGO_PAT_MOV", "DATA_MOV", "TIPO_MOV", "VALOR_MOV", "HISTORICO_MOV", "DEPRECIACAO_MOV"},
-              {codigo, b.codigo, data, QString(QChar::fromLatin1(tipo)), valor, historico,
+              {proximoMovimento_++, b.codigo, data, QString(QChar::fromLatin1(tipo)), valor, historico,
                tipo == 'R' ? fb::Valor(depreciacao ? QStringLiteral("S") : QStringLiteral("N")) : fb::Valor()});
-    return codigo;
 }
 
 void Patrimonio::deprecia(const Bem& b, const QDate& saida)
