@@ -68,6 +68,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaMovimentos(m);
     demo::populaDocumentos(m);
     demo::populaDocumentosReceita(m);
+    demo::populaPatrimonio(m);
     t.confirma();
 
     resumo.cliente = m.cliente;

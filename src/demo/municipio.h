@@ -104,6 +104,7 @@ void populaGestores(Municipio& m);  // managers, authorisers and the senders of 
 void populaMovimentos(Municipio& m); // a year of budget execution, revenue and accounting
 void populaDocumentos(Municipio& m); // creditors, invoices and items, payroll categories
 void populaDocumentosReceita(Municipio& m); // contributors, cheques and reversals of the receipts
+void populaPatrimonio(Municipio& m); // assets, their movements, sectors and locations
 
 } // namespace demo
 

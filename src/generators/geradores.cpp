@@ -8,6 +8,7 @@ const Geradores& todosOsGeradores()
         geradores::bal(g);
         geradores::dcd(g);
         geradores::dcr(g);
+        geradores::pat(g); geradores::ctr(g);
         return g;
     }();
     return todos;

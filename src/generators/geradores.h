@@ -11,4 +11,5 @@ void bas(Geradores& g); void orc(Geradores& g);
 void bal(Geradores& g);
 void dcd(Geradores& g);
 void dcr(Geradores& g);
+void pat(Geradores& g); void ctr(Geradores& g);
 } // namespace geradores
