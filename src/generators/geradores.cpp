@@ -6,6 +6,7 @@ const Geradores& todosOsGeradores()
         Geradores g;
         geradores::bas(g); geradores::orc(g);
         geradores::bal(g);
+        geradores::crd(g);
         return g;
     }();
     return todos;

@@ -9,4 +9,5 @@ const Geradores& todosOsGeradores();
 namespace geradores {
 void bas(Geradores& g); void orc(Geradores& g);
 void bal(Geradores& g);
+void crd(Geradores& g);
 } // namespace geradores
