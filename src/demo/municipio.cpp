@@ -66,7 +66,9 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaContas(m);
     demo::populaGestores(m);
     demo::populaMovimentos(m);
+    demo::populaCreditos(m);
     t.confirma();
+    demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
 
     resumo.cliente = m.cliente;
     resumo.entidades = int(m.entidades.size());

@@ -102,6 +102,10 @@ void populaOrcamento(Municipio& m); // classifications, allocations, budget, rev
 void populaContas(Municipio& m);    // sources, links, extra-budget and bank accounts
 void populaGestores(Municipio& m);  // managers, authorisers and the senders of the files
 void populaMovimentos(Municipio& m); // a year of budget execution, revenue and accounting
+void populaCreditos(Municipio& m);  // decrees and their laws, movements between resource sources
+
+// The court-code tables the relationship windows import, as text files in the data folder.
+void gravaTabelasTribunal(const QString& pastaDados);
 
 } // namespace demo
 
