@@ -37,6 +37,17 @@ const DefinicaoRelacionamento& fontesRecurso()
     return d;
 }
 
+std::vector<ItemTabela> codigosExtraDoHost(Conexao& conexao)
+{
+    const fb::Resultado r = conexao.banco().consulta(QStringLiteral(
+        "SELECT TRIM(E.BALCO_TCE) AS CODIGO, MIN(E.DESCRICAO) AS DESCRICAO, MIN(E.BALCO) AS BALCO FROM EXTRA E "
+        "WHERE E.BALCO_TCE IS NOT NULL AND TRIM(E.BALCO_TCE) <> '' GROUP BY 1 ORDER BY 3, 1"));
+    std::vector<ItemTabela> itens;
+    for (size_t i = 0; i < r.tamanho(); ++i)
+        itens.push_back({r.valor(i, u"CODIGO").texto(), r.valor(i, u"DESCRICAO").texto()});
+    return itens;
+}
+
 } // namespace relacionamentos
 
 Relacionamento::Relacionamento(Conexao& conexao, DefinicaoRelacionamento definicao)

@@ -6,6 +6,7 @@
 
 #include "app/conexao.h"
 #include "app/firebird.h"
+#include "utilities/tabelatribunal.h"
 
 #include <QMap>
 #include <QString>
@@ -26,6 +27,10 @@ namespace relacionamentos {
 const DefinicaoRelacionamento& contasExtra();
 // Resource-source groups (FONGRUPO.FONGRUPOTCE).
 const DefinicaoRelacionamento& fontesRecurso();
+
+// The court codes the extra-budget accounts already carry, with the account's description, in the
+// order of the host accounts (each code once).
+std::vector<ItemTabela> codigosExtraDoHost(Conexao& conexao);
 } // namespace relacionamentos
 
 class Relacionamento {

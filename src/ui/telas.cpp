@@ -4,6 +4,8 @@
 #include "listamanual.h"
 #include "registers/frmgestores.h"
 #include "registers/frmresponsaveis.h"
+#include "relationships/frmrelacionamento.h"
+#include "utilities/frmcaminhonotas.h"
 
 CatalogoTelas CatalogoTelas::padrao()
 {
@@ -16,5 +18,11 @@ CatalogoTelas CatalogoTelas::padrao()
                [](const ContextoTela& ctx) { return new TfrmGestores(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmResponsaveis"),
                [](const ContextoTela& ctx) { return new TfrmResponsaveis(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmRelacionaExtra"),
+               [](const ContextoTela& ctx) { return criaRelacionaExtra(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmRelacionaFonteRecurso"),
+               [](const ContextoTela& ctx) { return criaRelacionaFonteRecurso(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmCaminhoNotas"),
+               [](const ContextoTela& ctx) { return new TfrmCaminhoNotas(ctx.conexao, ctx.pai); });
     return c;
 }

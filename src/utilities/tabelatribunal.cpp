@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -116,6 +117,22 @@ std::vector<ItemTabela> TabelaTribunal::filtra(const QString& texto) const
     std::copy_if(itens_.begin(), itens_.end(), std::back_inserter(r), [&](const ItemTabela& i) {
         return t.isEmpty() || i.descricao.contains(t, Qt::CaseInsensitive);
     });
+    return r;
+}
+
+std::vector<ItemTabela> itensParaTexto(const TabelaTribunal& tabela, const std::vector<ItemTabela>& outros)
+{
+    std::vector<ItemTabela> r = tabela.itens();
+    QSet<QString> vistos;
+    for (const ItemTabela& i : r)
+        vistos.insert(i.codigo);
+    for (const ItemTabela& i : outros) {
+        const QString c = i.codigo.trimmed();
+        if (!c.isEmpty() && !vistos.contains(c)) {
+            vistos.insert(c);
+            r.push_back({c, i.descricao.trimmed()});
+        }
+    }
     return r;
 }
 

@@ -55,6 +55,10 @@ struct ErroTabela {
     QString mensagem;
 };
 
+// What "Gerar TXT" writes: every item of the table, then the `outros` codes the table lacks (each
+// once, in their order).
+std::vector<ItemTabela> itensParaTexto(const TabelaTribunal& tabela, const std::vector<ItemTabela>& outros);
+
 // One line of the text layout, with its CR LF.
 QString linhaTexto(const ItemTabela& item);
 // Writes the text file of `itens` (Windows-1252, CR LF), replacing an older one. Throws ErroTabela.
