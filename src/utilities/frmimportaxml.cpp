@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +28,7 @@ const QString Nota = QStringLiteral(
 }
 
 FrmImportaXML::FrmImportaXML(const QString& caminhoTexto, const QString& caminhoTabela, QWidget* pai)
-    : QDialog(pai), caminhoTabela_(caminhoTabela)
+    : QDialog(pai), caminhoTexto_(caminhoTexto), caminhoTabela_(caminhoTabela)
 {
     setWindowTitle(QStringLiteral("Importador de Dados"));
     resize(700, 420);
@@ -87,10 +86,9 @@ FrmImportaXML::FrmImportaXML(const QString& caminhoTexto, const QString& caminho
 
 void FrmImportaXML::ok()
 {
-    // The path box shows the path in upper case; the file is looked up as it is on disk.
-    QString texto = caminho_->text();
-    if (!QFileInfo::exists(texto) && QFileInfo(texto).path().compare(QFileInfo(caminhoTabela_).path(), Qt::CaseInsensitive) == 0)
-        texto = QFileInfo(caminhoTabela_).path() + u'/' + QFileInfo(texto).fileName();
+    // The box shows the proposed path in upper case; on a file system that tells letter cases
+    // apart, the proposed file is the one read while the box still shows it.
+    const QString texto = caminho_->text() == caminhoTexto_.toUpper() ? caminhoTexto_ : caminho_->text();
     const importacao::Resultado r = importacao::importa(texto, caminhoTabela_, [this](int lidas, int total) {
         progresso_->setMaximum(total);
         progresso_->setValue(lidas);
