@@ -193,3 +193,29 @@ TEST_F(JanelasRelacionamento, CaminhoDoEditorGravaOParametro)
     TfrmCaminhoNotas outra(conexao);
     EXPECT_EQ(outra.caminho()->text(), u"/usr/bin/gedit");
 }
+
+TEST_F(JanelasRelacionamento, PesquisaInsereGravaEGeraTexto)
+{
+    const QString xml = dados() + u"RERED_EXTRA_ORC.XML"_s;
+    FrmPesquisaTCE p(conexao, tabelas::extraOrcamentaria(), u"Relação"_s, u"218810101 - INSS"_s);
+    EXPECT_TRUE(QFile::exists(xml)) << "created empty when absent";
+    EXPECT_FALSE(p.botaoSalvar()->isEnabled());
+    p.inserir();
+    EXPECT_TRUE(p.botaoSalvar()->isEnabled());
+    p.grade()->item(0, 0)->setText(u"200000101"_s);
+    p.grade()->item(0, 1)->setText(u"Duodécimo da Câmara"_s);
+    ASSERT_TRUE(p.salvar());
+    EXPECT_EQ(mensagens.textos(), QStringList{u"Dados Gravados com Sucesso!"_s});
+    EXPECT_FALSE(p.botaoSalvar()->isEnabled());
+    EXPECT_EQ(TabelaTribunal::le(xml).itens(), (std::vector<ItemTabela>{{u"200000101"_s, u"Duodécimo da Câmara"_s}}));
+
+    // Ctrl+F10 shows "Gerar TXT": the table's codes, then the host's codes the table lacks.
+    QKeyEvent ctrlF10(QEvent::KeyPress, Qt::Key_F10, Qt::ControlModifier);
+    QApplication::sendEvent(&p, &ctrlF10);
+    EXPECT_FALSE(p.botaoGerarTxt()->isHidden());
+    p.gerarTxt();
+    QFile f(dados() + u"RERED_EXTRA_ORC.TXT"_s);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), win1252::codifica(u"200000101           Duodécimo da Câmara\r\n"
+                                             u"777                 IRRF\r\n"_s));
+}

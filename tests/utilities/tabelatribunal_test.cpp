@@ -123,3 +123,15 @@ TEST_F(TabelasTribunal, PesquisaProcuraEGeraTexto)
                                             u"100002005           RESTOS A PAGAR 2005\r\n"_s
                                             u"200000101           Repasse do Duodécimo\r\n"_s));
 }
+
+TEST_F(TabelasTribunal, TextoDaTabelaComOsCodigosDoHostQueFaltam)
+{
+    TabelaTribunal t;
+    t.insere({u"218810101"_s, u"INSS"_s});
+    const std::vector<ItemTabela> host = {{u"321100000"_s, u"RESTOS"_s},
+                                          {u"218810101"_s, u"INSS DA PREFEITURA"_s},
+                                          {u"321100000"_s, u"RESTOS DE NOVO"_s},
+                                          {u" "_s, u"SEM CODIGO"_s}};
+    EXPECT_EQ(itensParaTexto(t, host),
+              (std::vector<ItemTabela>{{u"218810101"_s, u"INSS"_s}, {u"321100000"_s, u"RESTOS"_s}}));
+}
