@@ -182,7 +182,7 @@ void Execucao::altera(const Dotacao& d, const QDate& data, const Decimal& valor,
 {
     m_.insere(QStringLiteral("DESALD"), {"CODIGO", "FICHA", "DTLAN", "VALOR", "IE", "DECRETO", "HISTO"},
               {alteracao_++, d.ficha, data, valor, ie ? fb::Valor(*ie) : fb::Valor(),
-               QStringLiteral("%1/%2").arg(decreto_, 3, 10, QLatin1Char('0')).arg(m_.ano), historico});
+               QString::number(decreto_), historico}); // the number only: its year is the year's
     diario_.lanca(CreditoAdicional, data, valor, 0, d.ficha);
 }
 

@@ -69,7 +69,9 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaDocumentos(m);
     demo::populaDocumentosReceita(m);
     demo::populaPatrimonio(m);
+    demo::populaCreditos(m);
     t.confirma();
+    demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
 
     resumo.cliente = m.cliente;
     resumo.entidades = int(m.entidades.size());

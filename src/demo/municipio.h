@@ -105,6 +105,10 @@ void populaMovimentos(Municipio& m); // a year of budget execution, revenue and 
 void populaDocumentos(Municipio& m); // creditors, invoices and items, payroll categories
 void populaDocumentosReceita(Municipio& m); // contributors, cheques and reversals of the receipts
 void populaPatrimonio(Municipio& m); // assets, their movements, sectors and locations
+void populaCreditos(Municipio& m);  // decrees and their laws, movements between resource sources
+
+// The court-code tables the relationship windows import, as text files in the data folder.
+void gravaTabelasTribunal(const QString& pastaDados);
 
 } // namespace demo
 

@@ -9,6 +9,7 @@ const Geradores& todosOsGeradores()
         geradores::dcd(g);
         geradores::dcr(g);
         geradores::pat(g); geradores::ctr(g);
+        geradores::crd(g);
         return g;
     }();
     return todos;

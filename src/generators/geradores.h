@@ -12,4 +12,5 @@ void bal(Geradores& g);
 void dcd(Geradores& g);
 void dcr(Geradores& g);
 void pat(Geradores& g); void ctr(Geradores& g);
+void crd(Geradores& g);
 } // namespace geradores

@@ -96,13 +96,6 @@ const QString ColunasAcao = QStringLiteral(
     "O.ORGAO,   O.UNIDADE,   O.FUNCAO,   O.SUBFUNCAO,   O.PROGRAMA,   SUBSTRING(O.PROJATIV FROM 1 FOR 1) AS PROJTIP,   "
     "SUBSTRING(O.PROJATIV FROM 2 FOR 3) AS PROJATIV,   O.ACAO");
 
-QStringList camposAcao(const fb::Linha& r)
-{
-    return {TextoCodigo(2, r[u"ORGAO"]),    TextoCodigo(2, r[u"UNIDADE"]),   TextoCodigo(2, r[u"FUNCAO"]),
-            TextoCodigo(3, r[u"SUBFUNCAO"]), TextoCodigo(4, r[u"PROGRAMA"]), TCE_Texto(r[u"PROJTIP"], 1),
-            TextoCodigo(3, r[u"PROJATIV"]),  TextoCodigo(4, r[u"ACAO"])};
-}
-
 Gerador Gera202()
 {
     return {
@@ -135,7 +128,7 @@ Gerador Gera203()
                             JuncaoProjetoAtividade, QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"));
         },
         [](Arquivo& a, const fb::Linha& r) {
-            a.escreve(a.comuns() << camposAcao(r) << TCE_Texto(r[u"ESFERA"], 1) << TCE_Texto(r[u"NOME"], 120)
+            a.escreve(a.comuns() << CamposAcao(r) << TCE_Texto(r[u"ESFERA"], 1) << TCE_Texto(r[u"NOME"], 120)
                                  << TCE_Texto(r[u"INDICADOR"], 255) << TCE_Valor(2, r[u"DOTAC"]));
             a.ValidaTamanhoMinimo(13, QStringLiteral("NOME DO PROJETO OU ATIVIDADE"), QString(), r[u"NOME"].texto());
             a.ValidaTamanhoMinimo(14, QStringLiteral("DESCRIÇÃO DO PROJETO OU ATIVIDADE"), QString(),
@@ -155,9 +148,7 @@ Gerador Gera204()
         },
         [](Arquivo& a, const fb::Linha& r) {
             verificaCodigosAntes(a, r, 14);
-            a.escreve(a.comuns() << camposAcao(r) << TCE_Texto(SoNumeros(r[u"CATEC"]), 8)
-                                 << TextoCodigo(1, r[u"GRUPOFONTE"]) << TextoCodigo(2, r[u"ESPECFONTE"])
-                                 << TCE_Valor(2, r[u"DOTAC"]));
+            a.escreve(a.comuns() << CamposDotacao(r) << TCE_Valor(2, r[u"DOTAC"]));
         },
     };
 }

@@ -12,6 +12,19 @@ QString TextoCodigo(int largura, const fb::Valor& valor)
     return TextoCodigo(largura, valor.texto());
 }
 
+QStringList CamposAcao(const fb::Linha& r)
+{
+    return {TextoCodigo(2, r[u"ORGAO"]),    TextoCodigo(2, r[u"UNIDADE"]),   TextoCodigo(2, r[u"FUNCAO"]),
+            TextoCodigo(3, r[u"SUBFUNCAO"]), TextoCodigo(4, r[u"PROGRAMA"]), TCE_Texto(r[u"PROJTIP"], 1),
+            TextoCodigo(3, r[u"PROJATIV"]),  TextoCodigo(4, r[u"ACAO"])};
+}
+
+QStringList CamposDotacao(const fb::Linha& r)
+{
+    return CamposAcao(r) << TCE_Texto(SoNumeros(r[u"CATEC"]), 8) << TextoCodigo(1, r[u"GRUPOFONTE"])
+                         << TextoCodigo(2, r[u"ESPECFONTE"]);
+}
+
 namespace parametrizacao {
 const CodigoTribunal Orgao{QStringLiteral("CÓDIGO DO ORGÃO"),
                            QStringLiteral("INFORME NO MENU RELACIONAMENTOS > ORGÃOS "),

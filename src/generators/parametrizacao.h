@@ -8,6 +8,12 @@
 QString TextoCodigo(int largura, const QString& codigo);
 QString TextoCodigo(int largura, const fb::Valor& valor);
 
+// The action an allocation finances, from the columns ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA,
+// PROJTIP (type, first digit of the project/activity), PROJATIV (its other three digits) and ACAO.
+QStringList CamposAcao(const fb::Linha& r);
+// The same followed by the element (CATEC) and the source (GRUPOFONTE, ESPECFONTE).
+QStringList CamposDotacao(const fb::Linha& r);
+
 // The log row of a blank court code: its ID, how to fix it and its message (CORRIGIR is "CAMPO VAZIO").
 struct CodigoTribunal {
     QString id, solucao, mensagem;

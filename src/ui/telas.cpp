@@ -5,6 +5,8 @@
 #include "registers/frmgestores.h"
 #include "registers/frmresponsaveis.h"
 #include "relationships/frmfolha.h"
+#include "relationships/frmrelacionamento.h"
+#include "utilities/frmcaminhonotas.h"
 
 CatalogoTelas CatalogoTelas::padrao()
 {
@@ -18,5 +20,11 @@ CatalogoTelas CatalogoTelas::padrao()
     c.registra(QStringLiteral("TfrmResponsaveis"),
                [](const ContextoTela& ctx) { return new TfrmResponsaveis(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFrmFolha"), [](const ContextoTela& ctx) { return new TFrmFolha(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmRelacionaExtra"),
+               [](const ContextoTela& ctx) { return criaRelacionaExtra(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmRelacionaFonteRecurso"),
+               [](const ContextoTela& ctx) { return criaRelacionaFonteRecurso(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmCaminhoNotas"),
+               [](const ContextoTela& ctx) { return new TfrmCaminhoNotas(ctx.conexao, ctx.pai); });
     return c;
 }
