@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace demo {
 namespace {
@@ -17,19 +16,14 @@ const QStringList Nomes = {"Maria", "José", "Antônia", "Francisco", "Ana", "Jo
 const QStringList Sobrenomes = {"Silva", "Sousa", "Oliveira", "Lima", "Pereira", "Bezerra", "Holanda", "Cavalcante"};
 const QStringList Ramos = {"Comercial", "Construtora", "Distribuidora", "Farmácia", "Posto", "Mercantil", "Transportes"};
 
-// The contributors CODIF 1 to 250 that the movements already name, where the creditors of the
-// commitments did not register them already.
+// The contributors of the receipts: the movements name CODIF 1 to 250, which the commitments'
+// creditors already took, so the receipts move to contributors of their own, 251 to 500.
 constexpr int Contribuintes = 250;
 
 void contribuintes(Municipio& m)
 {
-    std::set<int64_t> registrados;
-    const fb::Resultado r = m.t.consulta(QStringLiteral("SELECT CODIF FROM DESFOR"));
-    for (size_t i = 0; i < r.tamanho(); ++i)
-        registrados.insert(r.valor(i, 0).inteiro());
-    for (int codif = 1; codif <= Contribuintes; ++codif) {
-        if (registrados.count(codif))
-            continue;
+    m.t.executa(QStringLiteral("UPDATE RECEIT SET CODIF = CODIF + ? WHERE CODIF IS NOT NULL"), {Contribuintes});
+    for (int codif = Contribuintes + 1; codif <= 2 * Contribuintes; ++codif) {
         const int64_t sorteio = m.sorte.entre(1, 100);
         QString insmf, nome;
         if (sorteio <= 45) {

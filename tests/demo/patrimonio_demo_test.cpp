@@ -22,8 +22,7 @@ TEST(DemoPatrimonio, TodoMesGeraOsArquivosDoPatrimonioEOsResponsaveis)
     criaDemo({dir.path(), u"2026"_s, 1, 1, false});
     Conexao conexao(ConfiguracaoHost(Ambiente::comPasta(dir.path())));
     ObservadorTeste observador;
-    ValoresProcesso processo;
-    Geracao g(conexao, todosOsGeradores(), processo, observador);
+    Geracao g(conexao, todosOsGeradores(), observador);
     const QString saida = dir.path() + u"/saida/"_s;
     QDir().mkpath(saida);
 

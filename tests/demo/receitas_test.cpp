@@ -59,9 +59,8 @@ struct DemoReceitas : ::testing::Test {
 
     static QTemporaryDir* pasta;
     Conexao conexao{ConfiguracaoHost(Ambiente::comPasta(pasta->path()))};
-    ValoresProcesso processo;
     ObservadorTeste observador;
-    Geracao geracao{conexao, todosOsGeradores(), processo, observador};
+    Geracao geracao{conexao, todosOsGeradores(), observador};
 };
 
 QTemporaryDir* DemoReceitas::pasta = nullptr;

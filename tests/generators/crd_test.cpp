@@ -19,7 +19,7 @@ const QString Ficha3 = uR"("02","02","10","301","0004","2","002","2002","3390390
 // Fields 1 to 5 of a record of file `codigo`.
 QString inicio(const char* codigo, const char* data, int sequencia)
 {
-    return u"\"%1\",\"57\",202600,%2,%3,"_s.arg(QLatin1StringView(codigo), QLatin1StringView(data)).arg(sequencia);
+    return u"\"%1\",\"057\",202600,%2,%3,"_s.arg(QLatin1StringView(codigo), QLatin1StringView(data)).arg(sequencia);
 }
 
 struct Creditos : ::testing::Test {

@@ -55,8 +55,8 @@ Decimal dec(const char* texto)
     return *Decimal::analisa(QString::fromLatin1(texto));
 }
 
-const QString Iptu = u"\"401\",\"57\",202600,\"03\",\"01\",\"1112020000\",\"1\",\"00\","_s;
-const QString Iss = u"\"401\",\"57\",202600,\"03\",\"01\",\"1113050000\",\"1\",\"00\","_s;
+const QString Iptu = u"\"401\",\"057\",202600,\"03\",\"01\",\"1112020000\",\"1\",\"00\","_s;
+const QString Iss = u"\"401\",\"057\",202600,\"03\",\"01\",\"1113050000\",\"1\",\"00\","_s;
 const QString Banco = u"\"0001\",\"06512\",\"0000123456\","_s;
 
 // Fields 9 to 22 of each receipt: a cheque with its check digit 3, an invalid cheque (the entry
@@ -74,7 +74,7 @@ const QStringList Tr = {
           u"\"0000000000\",\"00000000000000000007\",0,2"_s,
 };
 
-const QString Tx = u"\"403\",\"57\",202600,\"03\",\"01\","_s;
+const QString Tx = u"\"403\",\"057\",202600,\"03\",\"01\","_s;
 // Ordered by court account (the account without one first): a valid cheque 000789 (digit 7), the
 // cash box with a contributor named but without document, the contributor of the commitment
 // before the receipt's own (the company; the provider without document, never mixed with the
@@ -123,19 +123,19 @@ TEST_F(TaloesDeReceita, AnulacoesOrcamentariasEExtraorcamentariasNoEnvioPorMotiv
     // Only the annulments go with this send type.
     EXPECT_TRUE(t.linhas(u"TR202603.DCR"_s).isEmpty());
     EXPECT_TRUE(t.linhas(u"TX202603.DCR"_s).isEmpty());
-    const QString at = u"\"402\",\"57\",202600,\"03\",\"01\",\"1113050000\",\"1\",\"00\",\"4\",20260320,20260320,202601,"
+    const QString at = u"\"402\",\"057\",202600,\"03\",\"01\",\"1113050000\",\"1\",\"00\",\"4\",20260320,20260320,202601,"
                        "\"T\",200.00,\"ANUL\""_s;
     EXPECT_EQ(t.linhas(u"AT202603.DCR"_s), QStringList{at});
     // The INSS annulment takes the code of its own extra-budget account (not of account 10); the
     // transit account, left out of TX.DCR, has its annulment here; the account without a court
     // code comes first, blank.
-    const QString semConta = u"\"404\",\"57\",202600,\"03\",\"01\",\"         \",\"29\",20260316,20260316,202601,\"T\","
+    const QString semConta = u"\"404\",\"057\",202600,\"03\",\"01\",\"         \",\"29\",20260316,20260316,202601,\"T\","
                              "15.00,\"ESTORNO DA CONTRIBUICAO SINDICAL\""_s;
     EXPECT_EQ(t.linhas(u"AX202603.DCR"_s),
               (QStringList{semConta,
-                           u"\"404\",\"57\",202600,\"03\",\"01\",\"218810101\",\"25\",20260312,20260312,202601,\"T\",40.00,"
+                           u"\"404\",\"057\",202600,\"03\",\"01\",\"218810101\",\"25\",20260312,20260312,202601,\"T\",40.00,"
                            "\"ESTORNO DA RETENCAO 20\""_s,
-                           u"\"404\",\"57\",202600,\"03\",\"01\",\"199999999\",\"26\",20260313,20260313,202601,\"T\",70.00,"
+                           u"\"404\",\"057\",202600,\"03\",\"01\",\"199999999\",\"26\",20260313,20260313,202601,\"T\",70.00,"
                            "\"ESTORNO DO REPASSE\""_s}));
 
     // The history is field 15 of AT.DCR; the account's court code field 6 of AX.DCR.

@@ -61,15 +61,15 @@ TEST_F(Patrimonio, BensIncorporadosNoMes)
     // depreciation of March only (April's comes after the run's last day), the registry office's
     // city. The vehicle of last year and the câmara's chair are not in the prefeitura's March.
     const QString predio =
-        u"\"980\",\"57\","_s + Bem1001 + u",202603,20260310,\"PREDIO DO CENTRO ADMINISTRATIVO BLOCO A\",2,1,202600,"_s
+        u"\"980\",\"057\","_s + Bem1001 + u",202603,20260310,\"PREDIO DO CENTRO ADMINISTRATIVO BLOCO A\",2,1,202600,"_s
         + Gabinete
         + uR"(,350000.00,50000.00,1000.00,"50","RUA CORONEL JOSE BEZERRA 120 BA CENTRO CD/UF SAO BENTO DO JAGUARIBE/CE CEP","CENTRO","-5.512","-38.27","MAT4471","  ","SAO BENTO DO JAGUARIBE","1250.5")"_s;
-    const QString mesa = u"\"980\",\"57\","_s + Bem1003 + u",202603,20260320,\"MESA\",1,1,202600,"_s + SemUnidade
+    const QString mesa = u"\"980\",\"057\","_s + Bem1003 + u",202603,20260320,\"MESA\",1,1,202600,"_s + SemUnidade
                          + u",450.00,0.00,0.00,\"00\","_s + SemLocal;
     // taken in twice: two records
-    const QString computador = u"\"980\",\"57\","_s + Bem1004 + u",202603,20260305,\"COMPUTADOR DESKTOP\",1,1,202600,"_s
+    const QString computador = u"\"980\",\"057\","_s + Bem1004 + u",202603,20260305,\"COMPUTADOR DESKTOP\",1,1,202600,"_s
                                + Escola + u",3500.00,350.00,0.00,\"05\","_s + SemLocal;
-    const QString memoria = u"\"980\",\"57\","_s + Bem1004 + u",202603,20260318,\"COMPUTADOR DESKTOP\",1,1,202600,"_s
+    const QString memoria = u"\"980\",\"057\","_s + Bem1004 + u",202603,20260318,\"COMPUTADOR DESKTOP\",1,1,202600,"_s
                             + Escola + u",200.00,350.00,0.00,\"05\","_s + SemLocal;
     EXPECT_EQ(t.linhas(u"BP202603.PAT"_s), (QStringList{predio, mesa, computador, memoria}));
     EXPECT_EQ(t.errosDe(u"980 - BENS INCORPORADOS AO PATRIMÔNIO DO MUNICÍPIO"_s),
@@ -82,26 +82,26 @@ TEST_F(Patrimonio, BensIncorporadosNoMes)
     // By budget unit and by commitment; the commitment number as the commitment file writes it.
     EXPECT_EQ(t.linhas(u"BO202603.PAT"_s),
               (QStringList{
-                  u"\"981\",\"57\","_s + Bem1001 + u",20260310,202603,202600,"_s + Gabinete,
-                  u"\"981\",\"57\","_s + Bem1003 + u",20260320,202603,202600,"_s + SemUnidade,
-                  u"\"981\",\"57\","_s + Bem1004 + u",20260305,202603,202600,"_s + Escola,
-                  u"\"981\",\"57\","_s + Bem1004 + u",20260318,202603,202600,"_s + Escola,
+                  u"\"981\",\"057\","_s + Bem1001 + u",20260310,202603,202600,"_s + Gabinete,
+                  u"\"981\",\"057\","_s + Bem1003 + u",20260320,202603,202600,"_s + SemUnidade,
+                  u"\"981\",\"057\","_s + Bem1004 + u",20260305,202603,202600,"_s + Escola,
+                  u"\"981\",\"057\","_s + Bem1004 + u",20260318,202603,202600,"_s + Escola,
               }));
-    const QString mesaBn = u"\"983\",\"57\","_s + Bem1003 + u",202600,\"00\",\"00\",20260320,"_s + campoEmBranco(8)
+    const QString mesaBn = u"\"983\",\"057\","_s + Bem1003 + u",202600,\"00\",\"00\",20260320,"_s + campoEmBranco(8)
                            + u",202603"_s;
     EXPECT_EQ(t.linhas(u"BN202603.PAT"_s),
               (QStringList{
                   mesaBn,
-                  u"\"983\",\"57\","_s + Bem1001 + u",202600,\"02\",\"01\",20260310,\"00000012\",202603"_s,
-                  u"\"983\",\"57\","_s + Bem1004 + u",202600,\"04\",\"01\",20260305,\"00000045\",202603"_s,
-                  u"\"983\",\"57\","_s + Bem1004 + u",202600,\"04\",\"01\",20260318,\"00000045\",202603"_s,
+                  u"\"983\",\"057\","_s + Bem1001 + u",202600,\"02\",\"01\",20260310,\"00000012\",202603"_s,
+                  u"\"983\",\"057\","_s + Bem1004 + u",202600,\"04\",\"01\",20260305,\"00000045\",202603"_s,
+                  u"\"983\",\"057\","_s + Bem1004 + u",202600,\"04\",\"01\",20260318,\"00000045\",202603"_s,
               }));
     EXPECT_EQ(t.errosDe(u"983 - CONTROLE DE BENS POR NOTAS DE EMPENHOS"_s),
               (std::vector<QStringList>{erroSetor(u"5"_s, mesaBn)}));
 
     // Reducing accounts: each asset of the month once.
-    EXPECT_EQ(t.linhas(u"RP202603.PAT"_s), (QStringList{u"\"984\",\"57\","_s + Bem1001, u"\"984\",\"57\","_s + Bem1003,
-                                                         u"\"984\",\"57\","_s + Bem1004}));
+    EXPECT_EQ(t.linhas(u"RP202603.PAT"_s), (QStringList{u"\"984\",\"057\","_s + Bem1001, u"\"984\",\"057\","_s + Bem1003,
+                                                         u"\"984\",\"057\","_s + Bem1004}));
     EXPECT_EQ(t.statusDe(u"RP202603.PAT"_s)->imagem, ImagemStatus::Sucesso);
     EXPECT_EQ(t.statusDe(u"BP202603.PAT"_s)->imagem, ImagemStatus::Erro);
 
@@ -121,11 +121,11 @@ TEST_F(Patrimonio, ReavaliacoesEBaixasDoMes)
     // The building's depreciation (a revaluation, kind 1) with the total up to March; the vehicle's
     // revaluation by appraisal, its depreciation total being January's; the table's write-off (kind 2)
     // with a one-word reason.
-    const QString depreciacao = u"\"982\",\"57\","_s + Bem1001 + u",20260331,202603,202600,"_s + Gabinete
+    const QString depreciacao = u"\"982\",\"057\","_s + Bem1001 + u",20260331,202603,202600,"_s + Gabinete
                                 + u",1,1000.00,\"DEPRECIACAO DE MARCO\",50000.00,1000.00,\"50\""_s;
-    const QString reavaliacao = u"\"982\",\"57\","_s + Bem1002 + u",20260315,202603,202600,"_s + Gabinete
+    const QString reavaliacao = u"\"982\",\"057\","_s + Bem1002 + u",20260315,202603,202600,"_s + Gabinete
                                 + u",1,5000.00,\"REAVALIACAO POR LAUDO TECNICO\",20000.00,800.00,\"10\""_s;
-    const QString baixa = u"\"982\",\"57\","_s + Bem1003 + u",20260325,202603,202600,"_s + SemUnidade
+    const QString baixa = u"\"982\",\"057\","_s + Bem1003 + u",20260325,202603,202600,"_s + SemUnidade
                           + u",2,450.00,\"BEM\",0.00,0.00,\"00\""_s;
     EXPECT_EQ(t.linhas(u"RB202603.PAT"_s), (QStringList{depreciacao, reavaliacao, baixa}));
     EXPECT_EQ(t.errosDe(u"982 - REAVALIAÇÕES E BAIXAS DE BENS DO MUNICÍPIO"_s),
@@ -140,12 +140,12 @@ TEST_F(Patrimonio, JaneiroLevaOInventarioAteOFimDoMes)
 {
     t.executa(t.pedido(u"01"_s), {u"PAT"_s});
     // The vehicle of last year is in January's inventory, with its reference month of acquisition.
-    const QString veiculo = u"\"980\",\"57\","_s + Bem1002 + u",202506,20250601,\"VEICULO UTILITARIO PICKUP\",1,1,202600,"_s
+    const QString veiculo = u"\"980\",\"057\","_s + Bem1002 + u",202506,20250601,\"VEICULO UTILITARIO PICKUP\",1,1,202600,"_s
                             + Gabinete + u",98000.00,20000.00,800.00,\"10\","_s + SemLocal;
     EXPECT_EQ(t.linhas(u"BP202601.PAT"_s), QStringList{veiculo});
-    EXPECT_EQ(t.linhas(u"RP202601.PAT"_s), QStringList{u"\"984\",\"57\","_s + Bem1002});
+    EXPECT_EQ(t.linhas(u"RP202601.PAT"_s), QStringList{u"\"984\",\"057\","_s + Bem1002});
     EXPECT_EQ(t.linhas(u"RB202601.PAT"_s),
-              QStringList{u"\"982\",\"57\","_s + Bem1002 + u",20260131,202601,202600,"_s + Gabinete
+              QStringList{u"\"982\",\"057\","_s + Bem1002 + u",20260131,202601,202600,"_s + Gabinete
                           + u",1,800.00,\"DEPRECIACAO DE JANEIRO\",20000.00,800.00,\"10\""_s});
     EXPECT_TRUE(t.errosDe(u"980 - BENS INCORPORADOS AO PATRIMÔNIO DO MUNICÍPIO"_s).empty());
 
@@ -160,7 +160,7 @@ TEST_F(Patrimonio, SoOsDaEntidadeDaGeracao)
     // The câmara's run sees its own chair only.
     t.executa(t.pedido(u"03"_s, u"CA"_s, u"2"_s), {u"PAT"_s});
     EXPECT_EQ(t.linhas(u"BO202603.PAT"_s),
-              QStringList{u"\"981\",\"57\",\"00000000000000001005\",20260302,202603,202600,\"01\",\"01\","_s
+              QStringList{u"\"981\",\"057\",\"00000000000000001005\",20260302,202603,202600,\"01\",\"01\","_s
                           + campoEmBranco(11) + u",\" \",\" \","_s + campoEmBranco(10)});
 }
 
