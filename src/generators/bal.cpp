@@ -1,6 +1,7 @@
 // Trial balance files (.BAL): budget revenue and expenses, extra-budget receipts and payments, and
 // the accounting balances of the court's chart.
 
+#include "bal.h"
 #include "balancete.h"
 #include "engine/formatadores.h"
 #include "geradores.h"
@@ -227,8 +228,8 @@ void registroContabil(Arquivo& a, const fb::Linha& r, bool constantes)
 // ---- 307 BE.BAL, 308 BA.BAL ------------------------------------------------------------------
 
 // The daily entries of the year up to the reference month, tied to a revenue account (307) or to
-// an expense allocation (308), one row per key and month with an entry. The four amounts depend
-// on the key only: every month of a key carries the same ones.
+// an expense allocation (308): one row per account, key, unit and month with an entry, carrying
+// that month's debits and credits and the balances before and after it.
 struct ChaveContabil {
     QString tabela;  // RECDIS, DESDIS
     QString ficha;   // the entry's column that points at it
@@ -237,43 +238,79 @@ struct ChaveContabil {
     std::vector<std::pair<QString, QString>> colunas;
 };
 
+QString anoMesDaEntrada(const QString& e)
+{
+    return QStringLiteral("extract(year from %1.DATAE)||lpad(extract(month from %1.DATAE),2,'0')").arg(e);
+}
+
+// 1, 2, ... n
+QString posicoes(size_t n)
+{
+    QStringList p;
+    for (size_t i = 1; i <= n; ++i)
+        p << QString::number(i);
+    return p.join(QStringLiteral(", "));
+}
+
+// The rows and their amounts in one statement: the month's sums grouped once, the balances as
+// running sums over the months of each account, key and unit.
 QString consultaContabilDiaria(const ValoresExecucao& x, const ChaveContabil& k)
 {
-    const auto anoMes = [](const QString& e) {
-        return QStringLiteral("extract(year from %1.DATAE)||lpad(extract(month from %1.DATAE),2,'0')").arg(e);
-    };
     QStringList chave = {QStringLiteral("a.BALCO"), QStringLiteral("c.CODTCE")};
-    QStringList vinculo = {QStringLiteral("x.BALCO = G.BALCO")};
-    QStringList grupo = {QStringLiteral("x.BALCO")};
+    QStringList particao = {QStringLiteral("M.BALCO"), QStringLiteral("M.CODTCE")};
+    for (const auto& [nome, expressao] : k.colunas) {
+        chave << expressao + QStringLiteral(" AS ") + nome;
+        particao << QStringLiteral("M.") + nome;
+    }
+    const QString acumulado = QStringLiteral("SUM(M.MOVIMENTO) OVER (PARTITION BY ") + particao.join(QStringLiteral(", "))
+                              + QStringLiteral(" ORDER BY M.ANOMES)");
+    const size_t colunas = k.colunas.size() + 3;
+    return QStringLiteral("SELECT M.BALCO, M.CODTCE, ") + particao.mid(2).join(QStringLiteral(", "))
+           + QStringLiteral(", M.ANOMES, CAST(") + acumulado + QStringLiteral(" - M.MOVIMENTO AS NUMERIC(18,2)) AS SALDO_INICIAL, "
+                                                                "M.DEBITO, M.CREDITO, CAST(")
+           + acumulado + QStringLiteral(" AS NUMERIC(18,2)) AS SALDO_FINAL FROM (SELECT ") + chave.join(QStringLiteral(", "))
+           + QStringLiteral(", ") + anoMesDaEntrada(QStringLiteral("a"))
+           + QStringLiteral(" AS ANOMES, CAST(SUM(a.DEBIT) AS NUMERIC(18,2)) AS DEBITO, "
+                            "CAST(SUM(a.CREDI) AS NUMERIC(18,2)) AS CREDITO, "
+                            "COALESCE(SUM(a.CREDI), 0) - COALESCE(SUM(a.DEBIT), 0) AS MOVIMENTO "
+                            "FROM CONDIA_TCE a INNER JOIN ")
+           + k.tabela + QStringLiteral(" b ON b.FICHA = a.") + k.ficha + QStringLiteral(" INNER JOIN TABUNIDADE c ON c.CODLO = b.")
+           + k.unidade + QStringLiteral(" WHERE ") + anoMesDaEntrada(QStringLiteral("a")) + QStringLiteral(" <= ")
+           + x.AnoMesReferencia + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') AND a.") + k.ficha
+           + QStringLiteral(" IS NOT NULL GROUP BY ") + posicoes(colunas) + QStringLiteral(") M ORDER BY ")
+           + posicoes(colunas);
+}
+
+// The same rows with four correlated subqueries each: far too slow for a run, kept to check the
+// statement above against.
+QString consultaContabilDiariaPorLinha(const ValoresExecucao& x, const ChaveContabil& k)
+{
+    QStringList chave = {QStringLiteral("a.BALCO"), QStringLiteral("c.CODTCE")};
+    QStringList vinculo = {QStringLiteral("x.BALCO = G.BALCO"), QStringLiteral("z.CODTCE IS NOT DISTINCT FROM G.CODTCE")};
     for (const auto& [nome, expressao] : k.colunas) {
         chave << expressao + QStringLiteral(" AS ") + nome;
         QString daEntrada = expressao;
         daEntrada.replace(QStringLiteral("b."), QStringLiteral("y."));
-        vinculo << daEntrada + QStringLiteral(" = G.") + nome;
-        grupo << daEntrada;
+        vinculo << daEntrada + QStringLiteral(" IS NOT DISTINCT FROM G.") + nome;
     }
     const auto soma = [&](const QString& quantia, const QString& periodo, const QString& nome) {
         return QStringLiteral("(SELECT CAST(") + quantia + QStringLiteral(" AS NUMERIC(18,2)) FROM CONDIA_TCE x INNER JOIN ")
-               + k.tabela + QStringLiteral(" y ON y.FICHA = x.") + k.ficha + QStringLiteral(" WHERE ")
-               + vinculo.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ") + anoMes(QStringLiteral("x"))
-               + periodo + x.AnoMesReferencia + QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "))
-               + QStringLiteral(") AS ") + nome;
+               + k.tabela + QStringLiteral(" y ON y.FICHA = x.") + k.ficha + QStringLiteral(" INNER JOIN TABUNIDADE z ON z.CODLO = y.")
+               + k.unidade + QStringLiteral(" WHERE ") + vinculo.join(QStringLiteral(" AND ")) + QStringLiteral(" AND ")
+               + anoMesDaEntrada(QStringLiteral("x")) + periodo + QStringLiteral("G.ANOMES) AS ") + nome;
     };
-    const QString saldo = QStringLiteral("SUM(x.CREDI) - SUM(x.DEBIT)");
-    QStringList posicoes;
-    for (size_t i = 1; i <= k.colunas.size() + 3; ++i)
-        posicoes << QString::number(i);
+    const QString saldo = QStringLiteral("COALESCE(SUM(x.CREDI), 0) - COALESCE(SUM(x.DEBIT), 0)");
+    const size_t colunas = k.colunas.size() + 3;
     return QStringLiteral("SELECT G.*, ") + soma(saldo, QStringLiteral(" < "), QStringLiteral("SALDO_INICIAL"))
            + QStringLiteral(", ") + soma(QStringLiteral("SUM(x.DEBIT)"), QStringLiteral(" = "), QStringLiteral("DEBITO"))
            + QStringLiteral(", ") + soma(QStringLiteral("SUM(x.CREDI)"), QStringLiteral(" = "), QStringLiteral("CREDITO"))
            + QStringLiteral(", ") + soma(saldo, QStringLiteral(" <= "), QStringLiteral("SALDO_FINAL"))
            + QStringLiteral(" FROM (SELECT ") + chave.join(QStringLiteral(", ")) + QStringLiteral(", ")
-           + anoMes(QStringLiteral("a")) + QStringLiteral(" AS ANOMES FROM CONDIA_TCE a INNER JOIN ") + k.tabela
+           + anoMesDaEntrada(QStringLiteral("a")) + QStringLiteral(" AS ANOMES FROM CONDIA_TCE a INNER JOIN ") + k.tabela
            + QStringLiteral(" b ON b.FICHA = a.") + k.ficha + QStringLiteral(" INNER JOIN TABUNIDADE c ON c.CODLO = b.")
-           + k.unidade + QStringLiteral(" WHERE ") + anoMes(QStringLiteral("a")) + QStringLiteral(" <= ")
+           + k.unidade + QStringLiteral(" WHERE ") + anoMesDaEntrada(QStringLiteral("a")) + QStringLiteral(" <= ")
            + x.AnoMesReferencia + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') AND a.") + k.ficha
-           + QStringLiteral(" IS NOT NULL GROUP BY ") + posicoes.join(QStringLiteral(", "))
-           + QStringLiteral(") G ORDER BY ") + posicoes.join(QStringLiteral(", "));
+           + QStringLiteral(" IS NOT NULL GROUP BY ") + posicoes(colunas) + QStringLiteral(") G ORDER BY ") + posicoes(colunas);
 }
 
 const ChaveContabil Receitas = {QStringLiteral("RECDIS"), QStringLiteral("FICHA_REC"), QStringLiteral("CODLOREC"),
@@ -302,6 +339,36 @@ QStringList saldosDoMes(const fb::Linha& r)
 }
 
 } // namespace
+
+void bal::contabeisDiarios(Geradores& g, Forma forma)
+{
+    const auto consulta = [forma](const ChaveContabil& k) {
+        return [forma, &k](const ValoresExecucao& x) {
+            return forma == Forma::Agrupada ? consultaContabilDiaria(x, k) : consultaContabilDiariaPorLinha(x, k);
+        };
+    };
+    g.adiciona({
+        .codigo = QStringLiteral("307"),
+        .consulta = consulta(Receitas),
+        .registro =
+            [](Arquivo& a, const fb::Linha& r) {
+                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << conta(r[u"CODRE"])
+                                     << TextoCodigo(1, r[u"FONGRUPO"]) << TextoCodigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
+            },
+    });
+    g.adiciona({
+        .codigo = QStringLiteral("308"),
+        .consulta = consulta(Despesas),
+        .registro =
+            [](Arquivo& a, const fb::Linha& r) {
+                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << TextoCodigo(2, r[u"ORGAO"])
+                                     << TextoCodigo(2, r[u"UNIDADE"]) << TextoCodigo(2, r[u"FUNCAO"]) << TextoCodigo(3, r[u"SUBFUNCAO"])
+                                     << TextoCodigo(4, r[u"PROGRAMA"]) << TextoCodigo(1, r[u"TIPO"]) << TextoCodigo(3, r[u"PROJATIV"])
+                                     << TextoCodigo(4, r[u"ACAO"]) << TextoCodigo(8, r[u"CATEC"]) << TextoCodigo(1, r[u"FONGRUPO"])
+                                     << TextoCodigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
+            },
+    });
+}
 
 void geradores::bal(Geradores& g)
 {
@@ -339,25 +406,5 @@ void geradores::bal(Geradores& g)
         .consulta = consultaContabil,
         .registro = [](Arquivo& a, const fb::Linha& r) { registroContabil(a, r, false); },
     });
-    g.adiciona({
-        .codigo = QStringLiteral("307"),
-        .consulta = [](const ValoresExecucao& x) { return consultaContabilDiaria(x, Receitas); },
-        .registro =
-            [](Arquivo& a, const fb::Linha& r) {
-                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << conta(r[u"CODRE"])
-                                     << TextoCodigo(1, r[u"FONGRUPO"]) << TextoCodigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
-            },
-    });
-    g.adiciona({
-        .codigo = QStringLiteral("308"),
-        .consulta = [](const ValoresExecucao& x) { return consultaContabilDiaria(x, Despesas); },
-        .registro =
-            [](Arquivo& a, const fb::Linha& r) {
-                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << TextoCodigo(2, r[u"ORGAO"])
-                                     << TextoCodigo(2, r[u"UNIDADE"]) << TextoCodigo(2, r[u"FUNCAO"]) << TextoCodigo(3, r[u"SUBFUNCAO"])
-                                     << TextoCodigo(4, r[u"PROGRAMA"]) << TextoCodigo(1, r[u"TIPO"]) << TextoCodigo(3, r[u"PROJATIV"])
-                                     << TextoCodigo(4, r[u"ACAO"]) << TextoCodigo(8, r[u"CATEC"]) << TextoCodigo(1, r[u"FONGRUPO"])
-                                     << TextoCodigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
-            },
-    });
+    bal::contabeisDiarios(g, bal::Forma::Agrupada);
 }

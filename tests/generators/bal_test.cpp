@@ -1,6 +1,8 @@
 // The trial balance files of March 2026, written by hand from their field tables.
 
 #include "apoio/geracaoteste.h"
+#include "demo/aleatorio.h"
+#include "generators/bal.h"
 #include "generators/geradores.h"
 
 #include <gtest/gtest.h>
@@ -134,18 +136,21 @@ TEST_F(Balancetes, BalanceteContabilDeJaneiroComNaturezaDosSaldos)
     EXPECT_EQ(oficio(u"305"_s).at(0).VALOR, Decimal());
 }
 
-// One record per month with entries, all with the key's amounts; credit-natured balances.
+// One record per month with entries, each with that month's debits and credits and the balances
+// before and after it; credit-natured balances.
 TEST_F(Balancetes, BalanceteContabilDeReceitasEDespesasPorMes)
 {
     executa(u"generators/fixtures/bal.sql"_s);
-    const QString iptu = u"\"307\",\"057\",202600,01,\"621200000000000\",\"111202000000000\",\"1\",\"00\",%1,\"C\",150.00,20.00,70.00,\"C\",200.00"_s;
+    const QString iptu = u"\"307\",\"057\",202600,01,\"621200000000000\",\"111202000000000\",\"1\",\"00\","_s;
     EXPECT_EQ(t.linhas(u"BE202603.BAL"_s),
-              (QStringList{u"\"307\",\"057\",202600,01,\"521100000000000\",\"111202000000000\",\"1\",\"00\",202601,\"D\",150.00,0.00,0.00,\"D\",150.00"_s,
-                           iptu.arg(202601), iptu.arg(202602), iptu.arg(202603)}));
+              (QStringList{u"\"307\",\"057\",202600,01,\"521100000000000\",\"111202000000000\",\"1\",\"00\",202601,\"D\",0.00,150.00,0.00,\"D\",150.00"_s,
+                           iptu + u"202601,\"D\",0.00,0.00,100.00,\"C\",100.00"_s,
+                           iptu + u"202602,\"C\",100.00,0.00,50.00,\"C\",150.00"_s,
+                           iptu + u"202603,\"C\",150.00,20.00,70.00,\"C\",200.00"_s}));
 
     const QString alocacao = u"\"308\",\"057\",202600,01,\"%1\",\"03\",\"01\",\"04\",\"123\",\"0002\",\"2\",\"004\",\"2004\",\"33903900\",\"1\",\"00\",%2"_s;
     EXPECT_EQ(t.linhas(u"BA202603.BAL"_s),
-              (QStringList{alocacao.arg(u"622130100000000").arg(202602) + u",\"C\",300.00,120.00,0.00,\"C\",180.00"_s,
+              (QStringList{alocacao.arg(u"622130100000000").arg(202602) + u",\"D\",0.00,0.00,300.00,\"C\",300.00"_s,
                            alocacao.arg(u"622130100000000").arg(202603) + u",\"C\",300.00,120.00,0.00,\"C\",180.00"_s,
                            alocacao.arg(u"622130300000000").arg(202603) + u",\"D\",0.00,50.00,50.00,\"D\",0.00"_s}));
 }
@@ -185,4 +190,58 @@ TEST_F(Balancetes, SemMovimentoNenhumArquivoFica)
         EXPECT_EQ(s.imagem, ImagemStatus::SemInformacao) << qPrintable(s.arquivo);
     EXPECT_TRUE(t.geracao().oficio().empty());
     EXPECT_EQ(t.geracao().valores().ReceitaMesBR, Decimal());
+}
+
+// BE.BAL and BA.BAL from their one statement and from the per-row subqueries agree byte for byte
+// on random entries across the year: keys that repeat, nulls and trailing blanks in the key, units
+// without court number, entries without debit or credit, accounts outside 5 and 6.
+TEST(BalancetesContabeisDiarios, UmaConsultaIgualAsSubconsultasPorLinha)
+{
+    Aleatorio sorte(307);
+    GeracaoTeste base;
+    fb::Banco& banco = base.instalacao.administrador();
+    fb::Transacao tr = banco.inicia();
+    tr.executa(u"INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1)"_s);
+    tr.executa(u"INSERT INTO TABPODER (PODER, NOME) VALUES ('01', 'EXECUTIVO')"_s);
+    tr.executa(u"INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'GABINETE')"_s);
+    for (const auto& [unidade, codtce] : {std::pair{"01", fb::Valor("1")}, {"02", fb::Valor("3")}, {"03", fb::Valor()}})
+        tr.executa(u"INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODTCE, CODLO) VALUES ('01', '02', ?, 'U', ?, ?)"_s,
+                   {unidade, codtce, u"02"_s + QString::fromLatin1(unidade)});
+    const auto um = [&](const QList<fb::Valor>& valores) { return sorte.escolhe(valores); };
+    for (int f = 1; f <= 12; ++f) {
+        tr.executa(u"INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, CODLOREC, FONGRUPO, FONCODIGO) VALUES (?, 1, ?, 'N', ?, ?, ?)"_s,
+                   {f, um({"1.1.1.2.02", "1.1.1.2.02", "1.7.2.1"}), um({"0201", "0202", "0203"}), um({"1", "1 ", fb::Valor()}),
+                    um({"00", "14"})});
+        tr.executa(u"INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
+                   "ACAO, CATEC, FONGRUPO, FONCODIGO) VALUES (?, 1, 'N', '02', ?, ?, '04', ?, '0002', ?, '2004', ?, '1', ?)"_s,
+                   {f, um({"01", "02"}), um({"0201", "0202", "0203"}), um({"122", "123", fb::Valor()}), um({"2004", "1004"}),
+                    um({"3.3.90.39.00", "3.1.90.11.00"}), um({"00", "14"})});
+    }
+    const auto quantia = [&]() -> fb::Valor {
+        return sorte.chance(10) ? fb::Valor() : fb::Valor(Decimal::deEscalado(sorte.entre(0, 500000), 2));
+    };
+    for (int n = 1; n <= 400; ++n) {
+        const bool receita = n % 2;
+        tr.executa(u"INSERT INTO CONDIA_TCE (CODIGO, BALCO, DATAE, DEBIT, CREDI, FICHA_REC, FICHA_DES) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                   {n, um({"521100000", "621200000", "622130100", "622130300", "111110100"}),
+                    QDate(2026, 1, 1).addDays(sorte.entre(0, 364)), quantia(), quantia(),
+                    receita ? fb::Valor(int(sorte.entre(1, 12))) : fb::Valor(), receita ? fb::Valor() : fb::Valor(int(sorte.entre(1, 12)))});
+    }
+    tr.confirma();
+
+    const auto arquivos = [&](bal::Forma forma, const QString& mes) {
+        Geradores g;
+        bal::contabeisDiarios(g, forma);
+        ObservadorTeste obs;
+        Geracao geracao(base.conexao(), g, obs);
+        geracao.selecao().mudaReferencia(mes);
+        PedidoGeracao p = base.pedido(mes);
+        EXPECT_EQ(geracao.executa(p).desfecho, Desfecho::Sucesso);
+        return base.arquivo(u"BE2026"_s + mes + u".BAL"_s) + base.arquivo(u"BA2026"_s + mes + u".BAL"_s);
+    };
+    for (const QString& mes : {u"01"_s, u"06"_s, u"12"_s}) {
+        const QByteArray porLinha = arquivos(bal::Forma::PorLinha, mes);
+        EXPECT_GT(porLinha.count('\n'), 20) << qPrintable(mes);
+        EXPECT_EQ(arquivos(bal::Forma::Agrupada, mes), porLinha) << qPrintable(mes);
+    }
 }
