@@ -431,7 +431,14 @@ void Execucao::receita()
             const int entradas = int(m_.sorte.entre(1, 2 + m_.escala));
             Decimal recebido;
             for (int n = 0; n < entradas; ++n) {
-                const Decimal v = n == entradas - 1 ? doMes - recebido : parte(m_.sorte, doMes, 1, 100 / entradas);
+                // Each entry takes half to one and a half times its even share of what is left, so
+                // any number of entries adds up to the month's revenue with plausible amounts.
+                const int restantes = entradas - n;
+                const Decimal v = restantes == 1 ? doMes - recebido
+                                                 : ((doMes - recebido)
+                                                    * Decimal::deEscalado(m_.sorte.entre(5000 / restantes + 1,
+                                                                                         15000 / restantes + 1), 4))
+                                                       .arredondado(2);
                 recebido += v;
                 recebe(r.ficha, r.empresa, m_.data(mes, int(m_.sorte.entre(1, 28))), v, QStringLiteral("ARRECADAÇÃO"), true);
             }

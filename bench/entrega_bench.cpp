@@ -1,0 +1,136 @@
+// A whole delivery on scaled demo installations: for each scale and reference, the trial balances
+// 307 and 308 with their per-row query form and with ours, a whole run with every group, lines
+// written per second and the peak memory of the run. Prints a Markdown table.
+//
+//   rered_bench_entrega [escalas (5,25,100)] [referências (03,12)] [forma por linha até a escala (25)]
+//
+// Each measurement runs in a child process of its own, so that its peak memory is its own. Build in
+// Release.
+
+#include "app/conexao.h"
+#include "demo/municipio.h"
+#include "engine/catalogo.h"
+#include "engine/geracao.h"
+#include "generators/bal.h"
+#include "generators/geradores.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+// A consolidated run of the prefeitura: every group of the reference, or only `codigos`.
+struct Medida {
+    double segundos = 0;
+    long linhas = 0;
+};
+
+Medida executa(const QString& pasta, const Geradores& geradores, const QString& mes, bool todos)
+{
+    Conexao conexao(ConfiguracaoHost(Ambiente::comPasta(pasta)));
+    Observador observador;
+    Geracao g(conexao, geradores, observador);
+    g.selecao().mudaReferencia(mes);
+    if (!todos) {
+        for (const QString& grupo : catalogo::grupos())
+            g.selecao().marcaGrupo(grupo, grupo == u"BAL");
+    }
+    PedidoGeracao p;
+    p.referencia = mes.toInt();
+    p.responsabilidade = 0;
+    p.tipoEnvio = 0;
+    p.consolidar = true;
+    p.municipio = QStringLiteral("57");
+    p.empresa = QStringLiteral("1");
+    p.caminho = pasta + QStringLiteral("/saida/");
+    QDir().mkpath(p.caminho);
+    QElapsedTimer relogio;
+    relogio.start();
+    const ResultadoGeracao r = g.executa(p);
+    Medida m;
+    m.segundos = relogio.nsecsElapsed() / 1e9;
+    if (r.desfecho == Desfecho::Falhou)
+        std::fprintf(stderr, "falhou: %s\n", qPrintable(r.erro));
+    for (const LinhaStatus& l : g.status())
+        m.linhas += l.linhas.toLong();
+    return m;
+}
+
+// One measurement in this process: "todos", or the trial balances in one form.
+int filho(const QString& pasta, const QString& mes, const QString& o_que)
+{
+    Medida m;
+    if (o_que == u"todos") {
+        m = executa(pasta, todosOsGeradores(), mes, true);
+    } else {
+        Geradores g;
+        bal::contabeisDiarios(g, o_que == u"porlinha" ? bal::Forma::PorLinha : bal::Forma::Agrupada);
+        m = executa(pasta, g, mes, false);
+    }
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("%.3f %ld %ld\n", m.segundos, m.linhas, uso.ru_maxrss / 1024);
+    return 0;
+}
+
+struct Resultado {
+    double segundos = -1;
+    long linhas = 0, memoriaMb = 0;
+};
+
+Resultado mede(const QString& pasta, const QString& mes, const QString& o_que)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filho"), pasta, mes, o_que});
+    p.waitForFinished(-1);
+    const QStringList partes = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u' ');
+    Resultado r;
+    if (partes.size() == 3) {
+        r.segundos = partes[0].toDouble();
+        r.linhas = partes[1].toLong();
+        r.memoriaMb = partes[2].toLong();
+    }
+    return r;
+}
+
+QString segundos(const Resultado& r)
+{
+    return r.segundos < 0 ? QStringLiteral("—") : QString::number(r.segundos, 'f', 2) + QStringLiteral(" s");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == u"--filho")
+        return filho(args[2], args[3], args[4]);
+
+    const QStringList escalas = (args.size() > 1 ? args[1] : QStringLiteral("5,25,100")).split(u',');
+    const QStringList meses = (args.size() > 2 ? args[2] : QStringLiteral("03,12")).split(u',');
+    const int porLinhaAte = args.size() > 3 ? args[3].toInt() : 25;
+
+    std::printf("| escala | ref. | 307+308 por linha | 307+308 agrupado | entrega completa | linhas | linhas/s | memória máx. |\n");
+    std::printf("|---:|:---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const QString& escala : escalas) {
+        QTemporaryDir dir;
+        criaDemo({dir.path(), QStringLiteral("2026"), escala.toInt(), 1, false});
+        for (const QString& mes : meses) {
+            const Resultado porLinha =
+                escala.toInt() <= porLinhaAte ? mede(dir.path(), mes, QStringLiteral("porlinha")) : Resultado();
+            const Resultado agrupado = mede(dir.path(), mes, QStringLiteral("agrupado"));
+            const Resultado todos = mede(dir.path(), mes, QStringLiteral("todos"));
+            std::printf("| %s | %s | %s | %s | %s | %ld | %.0f | %ld MB |\n", qPrintable(escala), qPrintable(mes),
+                        qPrintable(segundos(porLinha)), qPrintable(segundos(agrupado)), qPrintable(segundos(todos)),
+                        todos.linhas, todos.segundos > 0 ? todos.linhas / todos.segundos : 0.0, todos.memoriaMb);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
