@@ -30,10 +30,24 @@ struct Medida {
     long linhas = 0;
 };
 
+// Each file's time from its creation to its close, on stderr.
+struct Cronometro : Observador {
+    void statusAlterado(int, const LinhaStatus& linha) override
+    {
+        if (linha.imagem == ImagemStatus::Preenchendo) {
+            relogio.start();
+            return;
+        }
+        std::fprintf(stderr, "  %s %7s linhas %8.3f s\n", qPrintable(linha.arquivo), qPrintable(linha.linhas),
+                     relogio.nsecsElapsed() / 1e9);
+    }
+    QElapsedTimer relogio;
+};
+
 Medida executa(const QString& pasta, const Geradores& geradores, const QString& mes, bool todos)
 {
     Conexao conexao(ConfiguracaoHost(Ambiente::comPasta(pasta)));
-    Observador observador;
+    Cronometro observador;
     Geracao g(conexao, geradores, observador);
     g.selecao().mudaReferencia(mes);
     if (!todos) {

@@ -54,13 +54,21 @@ QString tipoNota(const fb::Linha& r)
 
 // Which payroll or travel-allowance pattern of RERED_FOLHA marks each commitment of the month: one
 // at most, a payroll pattern before a travel-allowance one and the most specific (fewest "_") first.
-QString padraoFolha(const ValoresExecucao& x)
+// Read once per file into a table by commitment: joined to every row, the ranking would run again
+// for each of them.
+using PadroesFolha = QHash<int64_t, QString>;
+
+PadroesFolha padroesFolha(Arquivo& a)
 {
-    return QStringLiteral("  LEFT JOIN (SELECT E.PKEMP, P.TIPO, ROW_NUMBER() OVER (PARTITION BY E.PKEMP ORDER BY "
-                          "IIF(P.TIPO = 'F', 0, 1), CHAR_LENGTH(REPLACE(P.CATEC, '_', '')) DESC, P.CATEC) AS ORDEM "
-                          "FROM DESPES E INNER JOIN RERED_FOLHA P ON E.CATEC LIKE P.CATEC WHERE (E.DATAE >= ")
-           + x.DataInicial + QStringLiteral(") AND (E.DATAE <= ") + x.DataFinal
-           + QStringLiteral(")) F ON F.PKEMP = A.PKEMP AND F.ORDEM = 1 ");
+    const fb::Resultado r = a.consulta(
+        QStringLiteral("SELECT F.PKEMP, F.TIPO FROM (SELECT E.PKEMP, P.TIPO, ROW_NUMBER() OVER (PARTITION BY E.PKEMP "
+                       "ORDER BY IIF(P.TIPO = 'F', 0, 1), CHAR_LENGTH(REPLACE(P.CATEC, '_', '')) DESC, P.CATEC) AS ORDEM "
+                       "FROM DESPES E INNER JOIN RERED_FOLHA P ON E.CATEC LIKE P.CATEC WHERE (E.DATAE >= ")
+        + a.x.DataInicial + QStringLiteral(") AND (E.DATAE <= ") + a.x.DataFinal + QStringLiteral(")) F WHERE F.ORDEM = 1"));
+    PadroesFolha padroes;
+    for (size_t i = 0; i < r.tamanho(); ++i)
+        padroes.insert(r.valor(i, 0).inteiro(), r.valor(i, 1).texto().trimmed());
+    return padroes;
 }
 
 QString tipoEmpenho(const QString& tpem)
@@ -83,9 +91,8 @@ QString modalidade(const QString& licit)
 
 // The creditor's kind and document, or the court's stand-ins for payroll ("6") and travel
 // allowances ("7").
-std::pair<QString, QString> credor(const fb::Linha& r)
+std::pair<QString, QString> credor(const fb::Linha& r, const QString& tipoEmp)
 {
-    const QString tipoEmp = r[u"TIPO_EMP"].texto().trimmed();
     if (tipoEmp == u"F")
         return {QStringLiteral("6"), QStringLiteral("66666666666")};
     if (tipoEmp == u"D")
@@ -104,6 +111,7 @@ Gerador Gera601()
 {
     // The unit's officers, read once per file.
     auto gestores = std::make_shared<QuadroGestores>();
+    auto folha = std::make_shared<PadroesFolha>();
     return {
         .codigo = QStringLiteral("601"),
         .consulta =
@@ -112,7 +120,7 @@ Gerador Gera601()
                            "SELECT   B.ORGAO,   B.UNIDADE,   B.FUNCAO,   B.SUBFUNCAO,   B.PROGRAMA,   "
                            "SUBSTRING(B.PROJATIV FROM 1 FOR 1) AS PROJTIP,   SUBSTRING(B.PROJATIV FROM 2 FOR 3) AS "
                            "PROJATIV,   B.ACAO,   A.CATEC,   B.FONGRUPO AS GRUPOFONTE,   B.FONCODIGO AS ESPECFONTE,   "
-                           "F.TIPO AS TIPO_EMP,   A.DATAE,   A.NEMPG,   A.TPEM,   A.PRODU,   A.VADEM,   A.SATUA,   "
+                           "A.PKEMP,   A.DATAE,   A.NEMPG,   A.TPEM,   A.PRODU,   A.VADEM,   A.SATUA,   "
                            "Z.CPF_AUTORID,   A.CONTRATO,   T.DTASSI,   A.NUMLIC,   L.DATAE AS DTLICITACAO,   A.LICIT,   "
                            "C.TIPO_EMPRESA,   C.INSMF,   C.NOME,   C.ENDER,   C.TELEF,   C.CEP,   C.CEPCI,   C.UF,   "
                            "C.CODIF,   A.CODOBRA,   O.DATAINI,   Z.CPF_ORDENA,   Z.EMPRESA,   U.CODLO FROM   DESPES A  "
@@ -121,16 +129,16 @@ Gerador Gera601()
                            "B.PODER AND U.ORGAO = B.ORGAO AND U.UNIDADE = B.UNIDADE   LEFT JOIN CONTRATOS T ON "
                            "T.CODIGO = A.CONTRATO   LEFT JOIN CADLIC L ON L.NUMLIC = A.NUMLIC   LEFT JOIN CADOBRA O ON "
                            "O.SEQUENCIAL = A.CODOBRA ")
-                       + padraoFolha(x) + QStringLiteral("WHERE ") + filtroEntidadeMes(x, QStringLiteral("A.DATAE"))
+                       + QStringLiteral("WHERE ") + filtroEntidadeMes(x, QStringLiteral("A.DATAE"))
                        + QStringLiteral("  AND (A.VADEM > 0)   AND (B.EXTRA = 'N') ORDER BY 1,2,11, A.DATAE, A.NEMPG, "
                                         "A.PKEMP");
             },
         .registro =
-            [gestores](Arquivo& a, const fb::Linha& r) {
+            [gestores, folha](Arquivo& a, const fb::Linha& r) {
                 const QString id = QStringLiteral("EMPENHO: ") + r[u"NEMPG"].texto() + QStringLiteral(" - ENTID.: ")
                                    + r[u"EMPRESA"].texto();
                 const QString tipo = tipoEmpenho(r[u"TPEM"].texto());
-                const auto [tipoCredor, documento] = credor(r);
+                const auto [tipoCredor, documento] = credor(r, folha->value(r[u"PKEMP"].inteiro()));
                 const QDate data = r[u"DATAE"].data();
                 const QString codlo = r[u"CODLO"].texto();
                 const int empresa = int(r[u"EMPRESA"].inteiro());
@@ -194,7 +202,11 @@ Gerador Gera601()
                 a.TotalArquivo1 += vadem;
             },
         .oficio = [](Arquivo& a) { a.oficio(1, QString(), a.TotalArquivo1); },
-        .preparo = [gestores](Arquivo& a) { *gestores = QuadroGestores::carrega(a); },
+        .preparo =
+            [gestores, folha](Arquivo& a) {
+                *gestores = QuadroGestores::carrega(a);
+                *folha = padroesFolha(a);
+            },
     };
 }
 
