@@ -81,6 +81,9 @@ QComboBox* lista(const QString& nome, const QStringList& itens)
     auto* combo = new QComboBox;
     combo->setObjectName(nome);
     combo->addItems(itens);
+    // long items are read in the open list: the closed box does not widen the screen
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(16);
     return combo;
 }
 
@@ -159,8 +162,13 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& gerado
     progresso->addLayout(contador, 3, 0);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    for (QPushButton* b : {gerar_, cancelar_, etiqueta_, oficio_, erros_})
+    for (QPushButton* b : {gerar_, cancelar_, etiqueta_, oficio_, erros_}) {
+        // "Imprimir Erros" comes and goes: its place stays, and the other buttons with it
+        QSizePolicy politica = b->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(politica);
         botoes->addWidget(b);
+    }
     progresso->addLayout(botoes, 3, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -212,6 +220,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     lblNome_ = new QLabel;
     lblNome_->setObjectName(QStringLiteral("lblNome"));
     lblNome_->setFrameShape(QFrame::StyledPanel);
+    lblNome_->setWordWrap(true); // a long entity name takes two lines, not the screen's width
     edEmpresa_ = new QLineEdit;
     edEmpresa_->setObjectName(QStringLiteral("edEmpresa"));
     ckZipar_ = new QCheckBox(QStringLiteral("Zipar Arquivos Gerados?"));
@@ -258,7 +267,9 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
         auto* figura = new QLabel;
         figura->setPixmap(imagemStatus(i).pixmap(16, 16));
         linha->addWidget(figura);
-        linha->addWidget(new QLabel(legendaStatus(i)), 1);
+        auto* texto = new QLabel(legendaStatus(i));
+        texto->setWordWrap(true);
+        linha->addWidget(texto, 1);
         itens->addLayout(linha);
     }
     itens->addStretch(1);
@@ -316,9 +327,10 @@ QWidget* TfrmGeraArquivoTXT::montaAbaArquivos()
     auto* caixaLista = new QGroupBox(QStringLiteral("Escolha os Arquivos a serem gerados. (Opcional)"));
     auto* colunaLista = new QVBoxLayout(caixaLista);
     colunaLista->addWidget(marcarLista);
-    colunaLista->addWidget(
-        new QLabel(QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes "
-                                  "ao Tipo escolhido.")));
+    auto* aviso = new QLabel(QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem "
+                                            "referentes ao Tipo escolhido."));
+    aviso->setWordWrap(true);
+    colunaLista->addWidget(aviso);
     colunaLista->addWidget(checklist_, 1);
 
     auto* layout = new QHBoxLayout(paginaArquivos_);

@@ -6,6 +6,8 @@
 #include "mensageiro.h"
 #include "principal.h"
 
+#include <QScreen>
+
 int main(int argc, char** argv)
 {
     Aplicacao app(argc, argv);
@@ -28,6 +30,9 @@ int main(int argc, char** argv)
     }
 
     TFrmPrincipalRERED janela(conexao, usuario);
+    // Without a window manager "maximized" means nothing: the window takes the work area itself.
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        janela.setGeometry(tela->availableGeometry());
     janela.showMaximized();
     return app.exec();
 }
