@@ -4,6 +4,9 @@
 #include "app/traducaoerros.h"
 #include "mensageiro.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace {
 
 Conexao* conexaoCompartilhada = nullptr;
@@ -43,7 +46,21 @@ void mostraErro(const std::exception& e)
     mostra(e, true);
 }
 
-Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+QTranslator* instalaTraducaoQt()
+{
+    auto* traducao = new QTranslator(QCoreApplication::instance());
+    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(traducao)) {
+        delete traducao;
+        return nullptr;
+    }
+    return traducao;
+}
+
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
+{
+    instalaTraducaoQt();
+}
 
 bool Aplicacao::notify(QObject* destino, QEvent* evento)
 {
