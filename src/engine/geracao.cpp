@@ -542,6 +542,7 @@ void Geracao::executaGerador(const Gerador& g)
     ArquivoEmGeracao a(*this);
     if (g.preparo)
         g.preparo(a);
+    obs_.progressoParcial(0, 0); // busy until the query has counted the records
     const fb::Resultado r = g.dados ? g.dados(a) : AbreConsulta(g.consulta(*valores_));
     if (r.vazio()) {
         if (g.obrigatorio.isEmpty())
@@ -555,6 +556,8 @@ void Geracao::executaGerador(const Gerador& g)
         parcial_ = 0;
         obs_.progressoParcial(0, registros);
         for (size_t i = 0; i < r.tamanho(); ++i) {
+            if (cancelar_)
+                descartaArquivo();
             g.registro(a, fb::Linha(r, i));
             // ProximoRegistro
             obs_.progressoParcial(++parcial_, registros);
@@ -650,6 +653,25 @@ void Geracao::FinalizaArquivo()
     parcial_ = 0;
     if (valores_->CancelarGeracao || cancelar_)
         throw Cancelamento{true};
+}
+
+void Geracao::descartaArquivo()
+{
+    // "Cancelar" during a file: its remaining records are not written, and a half-written file
+    // must never be taken for a complete one, so it goes and its row says so.
+    avancaTotal();
+    if (arquivo_) {
+        arquivo_->fecha();
+        QFile::remove(arquivo_->caminho());
+        arquivo_.reset();
+    }
+    parcial_ = 0;
+    LinhaStatus& l = status_.back();
+    l.imagem = ImagemStatus::Advertencia;
+    l.linhas = QStringLiteral("-");
+    l.caminho = ArquivoCancelado;
+    obs_.statusAlterado(int(status_.size()) - 1, l);
+    throw Cancelamento{true};
 }
 
 void Geracao::marcaArquivoInterrompido()

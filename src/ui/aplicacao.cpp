@@ -10,6 +10,7 @@
 namespace {
 
 Conexao* conexaoCompartilhada = nullptr;
+bool encerrando = false;
 
 // `podeReabrir` is false for the failure of a reopening itself, so that a server that stays
 // unreachable gives one more box and no loop.
@@ -44,6 +45,16 @@ void InstalaAppException(Conexao* conexao)
 void mostraErro(const std::exception& e)
 {
     mostra(e, true);
+}
+
+bool encerramentoPedido()
+{
+    return encerrando;
+}
+
+void pedeEncerramento(bool pedido)
+{
+    encerrando = pedido;
 }
 
 QTranslator* instalaTraducaoQt()

@@ -32,6 +32,13 @@ bool executaProtegido(Acao&& acao)
 
 class QTranslator;
 
+// The program is ending because the session ends (SIGTERM): screens close without asking, a run
+// stops after the file being written.
+bool encerramentoPedido();
+void pedeEncerramento(bool pedido = true);
+// Dynamic property of a screen that refused to close now and closes once its work ends.
+inline constexpr char FechamentoPendente[] = "fechamentoPendente";
+
 // Loads Qt's own Brazilian Portuguese texts (standard buttons, print, file and preview dialogs,
 // context menus) from Qt's translations folder and installs them in the application. The
 // translator, parented to the application; nullptr when the file is not there.
