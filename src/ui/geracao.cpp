@@ -323,6 +323,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaArquivos()
     });
     checklist_ = new QListWidget;
     checklist_->setObjectName(QStringLiteral("ListaArquivos"));
+    checklist_->setSpacing(2); // a long list is read line by line: room between the lines
     for (const QString& entrada : geracao_->selecao().entradas()) {
         auto* item = new QListWidgetItem(entrada, checklist_);
         item->setCheckState(Qt::Unchecked);
