@@ -695,6 +695,33 @@ TEST_F(TelaGeracao, SigtermDuranteAExecucaoParaNoProximoRegistroSemPerguntarEEnc
     EXPECT_NO_THROW(conexao_->banco().consulta(u"SELECT MEXER FROM CADCLI"_s));
 }
 
+TEST_F(TelaGeracao, BotoesDeBaixoNaoMudamDeLugarQuandoImprimirErrosAparece)
+{
+    TFrmPrincipalRERED principal(*conexao_, u"maria"_s);
+    principal.navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
+        return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
+    });
+    principal.resize(1366, 700);
+    principal.show();
+    principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
+    auto* t = principal.findChild<TfrmGeraArquivoTXT*>();
+    ASSERT_NE(t, nullptr);
+    preenche(*t);
+    const QStringList legendas = {u"Gerar Arquivos"_s, u"Cancelar"_s, u"Imp. Etiqueta"_s, u"Imprimir Oficio"_s};
+    const auto posicoes = [&] {
+        QApplication::processEvents();
+        QList<QRect> r;
+        for (const QString& l : legendas)
+            r << QRect(botao(*t, l)->mapTo(&principal, QPoint(0, 0)), botao(*t, l)->size());
+        return r;
+    };
+    const QList<QRect> antes = posicoes();
+    EXPECT_FALSE(botao(*t, u"Imprimir Erros"_s)->isVisible());
+    ASSERT_TRUE(gera(*t)); // 'FMS' is too short a name: the run ends with errors
+    EXPECT_TRUE(botao(*t, u"Imprimir Erros"_s)->isVisible());
+    EXPECT_EQ(posicoes(), antes);
+}
+
 TEST_F(TelaGeracao, ErroDoBancoTerminaAExecucaoComAMensagemTraduzida)
 {
     geradores_.adiciona({u"101"_s, [](const ValoresExecucao&) { return u"SELECT X FROM TABELA_AUSENTE"_s; },

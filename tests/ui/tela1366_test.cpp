@@ -107,7 +107,14 @@ TEST_F(Tela1366, JanelaPrincipalComATelaDeGeracaoCabeInteira)
     auto* t = principal.findChild<TfrmGeraArquivoTXT*>();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(principal.size(), Area) << "a janela cresceu além da tela";
+    // every tab, the error and SQL tabs included, and every bottom button
+    for (int i = 0; i < t->abas()->count(); ++i)
+        t->abas()->setTabVisible(i, true);
+    const auto botoes = t->findChildren<QPushButton*>();
+    for (QPushButton* b : botoes)
+        b->setVisible(true);
     EXPECT_EQ(foraDaJanela(principal), QStringList{});
+    EXPECT_EQ(principal.size(), Area);
 }
 
 TEST_F(Tela1366, CadastrosCabemInteiros)
