@@ -9,6 +9,7 @@ PACOTES=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libzip-dev
   libgtest-dev libgmock-dev
+  qt6-translations-l10n
   xvfb xauth fonts-dejavu-core
 )
 

@@ -561,8 +561,10 @@ void Geracao::executaGerador(const Gerador& g)
         g.preparo(a);
     parcial_ = 0;
     // One record per row. A table built in memory shows its size; rows of a query stream in
-    // batches, so the file's size never sits in memory, and the bar only counts them.
+    // batches, so the file's size never sits in memory, and the bar only counts them (busy until
+    // the first batch comes). "Cancelar" is heard before each record.
     int maximo = 0;
+    obs_.progressoParcial(0, 0);
     const auto registros = [&](const fb::Resultado& lote) {
         if (parcial_ == 0 && !lote.vazio()) {
             // IniciaArquivo
@@ -570,6 +572,8 @@ void Geracao::executaGerador(const Gerador& g)
             obs_.progressoParcial(0, maximo);
         }
         for (size_t i = 0; i < lote.tamanho(); ++i) {
+            if (cancelar_)
+                descartaArquivo();
             g.registro(a, fb::Linha(lote, i));
             // ProximoRegistro
             obs_.progressoParcial(++parcial_, maximo);
@@ -679,6 +683,25 @@ void Geracao::FinalizaArquivo()
     parcial_ = 0;
     if (valores_->CancelarGeracao || cancelar_)
         throw Cancelamento{true};
+}
+
+void Geracao::descartaArquivo()
+{
+    // "Cancelar" during a file: its remaining records are not written, and a half-written file
+    // must never be taken for a complete one, so it goes and its row says so.
+    avancaTotal();
+    if (arquivo_) {
+        arquivo_->fecha();
+        QFile::remove(arquivo_->caminho());
+        arquivo_.reset();
+    }
+    parcial_ = 0;
+    LinhaStatus& l = status_.back();
+    l.imagem = ImagemStatus::Advertencia;
+    l.linhas = QStringLiteral("-");
+    l.caminho = ArquivoCancelado;
+    obs_.statusAlterado(int(status_.size()) - 1, l);
+    throw Cancelamento{true};
 }
 
 void Geracao::marcaArquivoInterrompido()

@@ -18,6 +18,9 @@
 
 class Conexao;
 
+// The status row of a file that "Cancelar" stopped half-way (in the path column; the file is gone).
+inline const QString ArquivoCancelado = QStringLiteral("Cancelado: arquivo descartado");
+
 enum class Desfecho {
     Recusada,      // a check refused it; nothing was written
     Sucesso,       // "Arquivos Gerados Com Sucesso!"
@@ -49,7 +52,8 @@ public:
     // The screen's choices into TCMCEPARAM.ini: every run does it, and the screen when it closes.
     // False when the settings file could not be written.
     bool SalvaParametros(const PedidoGeracao& pedido) const;
-    // "Cancelar": seen when the file being written is closed. Safe from any thread.
+    // "Cancelar": seen before the next record; the file being written is then removed and its
+    // status row reads ArquivoCancelado. Safe from any thread.
     void cancela() { cancelar_ = true; }
 
     // Reading the screen needs: the exercise (CADCLI.MEXER) and the client.
@@ -99,6 +103,7 @@ private:
     void avisa(const QString& texto);
     bool reservaPasta(const QString& pastaNativa);
     void marcaArquivoInterrompido();
+    [[noreturn]] void descartaArquivo();
     void avancaTotal();
     void mensagem(Icone icone, const QString& texto);
 

@@ -32,6 +32,7 @@ public:
     // An error row was logged; `contador` is the counter label ("2 Erros Encontrados.").
     virtual void erroRegistrado(const RegistroErro& erro, const QString& contador) { (void)erro, (void)contador; }
     virtual void progressoTotal(int posicao, int maximo) { (void)posicao, (void)maximo; }
+    // maximo 0: busy, the number of records not known yet
     virtual void progressoParcial(int posicao, int maximo) { (void)posicao, (void)maximo; }
     // "Gerando Arquivo: " + this text; empty clears the label.
     virtual void arquivoAtual(const QString& legenda) { (void)legenda; }

@@ -89,7 +89,8 @@ std::vector<Celula> cabecalhoGrupo(const RegistroErro& r, double largura)
 
 Linhas detalhe(const RegistroErro& r, double largura)
 {
-    constexpr double X = 6, Rotulo = 26, Valor = X + Rotulo, Campo = 222;
+    // "Valor do Campo:", the longest caption, fits its column on one line
+    constexpr double X = 6, Rotulo = 32, Valor = X + Rotulo, Campo = 222;
     const Fonte rotulo{8, true}, valor{8, false};
     return {{{X, Rotulo, QStringLiteral("Erro:"), rotulo},
              {Valor, Campo - Valor - 2, r.ERRO, valor},
@@ -201,32 +202,43 @@ void encerramento(Composicao& c, const DadosCliente& cliente, const std::vector<
               QStringLiteral("Finalmente, atesto a legitimidade, veracidade e tempestividade das informações dos "
                              "arquivos digitais, constantes nos disquetes aqui relacionados."),
               Carta);
-    c.avanca(4);
-    paragrafo(c, QStringLiteral("Cordialmente,"), Carta);
-
     // Signatures: room to sign above each line, the name (when known) and the caption below.
     constexpr double Espaco = 16;
-    const auto assinaturas = [&](const std::vector<Coluna>& colunas, const QStringList& nomes,
-                                 const QStringList& legendas) {
+    struct Assinaturas {
+        std::vector<Coluna> colunas;
         Linhas linhas;
+    };
+    const auto assinaturas = [](const std::vector<Coluna>& colunas, const QStringList& nomes,
+                                const QStringList& legendas) {
+        Assinaturas a{colunas, {}};
         std::vector<Celula> linhaNomes, linhaLegendas;
         for (size_t i = 0; i < colunas.size(); ++i) {
             linhaNomes.push_back({colunas[i].x, colunas[i].largura, nomes[i], Carta, Alinhamento::Centro});
             linhaLegendas.push_back({colunas[i].x, colunas[i].largura, legendas[i], Carta, Alinhamento::Centro});
         }
         if (std::any_of(nomes.begin(), nomes.end(), [](const QString& n) { return !n.isEmpty(); }))
-            linhas.push_back(linhaNomes);
-        linhas.push_back(linhaLegendas);
-        c.reserva(Espaco + 1 + altura(linhas));
+            a.linhas.push_back(linhaNomes);
+        a.linhas.push_back(linhaLegendas);
+        return a;
+    };
+    const Assinaturas blocos[] = {
+        assinaturas({{5, 80}, {w - 85, 80}}, {p.assessoriaContabil, p.assessoriaInformatica},
+                    {QStringLiteral("Assessoria Contábil"), QStringLiteral("Assessoria de informática")}),
+        assinaturas({{(w - 80) / 2, 80}}, {cliente.prefeito}, {QStringLiteral("Prefeito")})};
+    // The closing and the signatures go together: a signature is never alone on a page.
+    double alturaFecho = 4 + alturaLinha(Carta);
+    for (const Assinaturas& a : blocos)
+        alturaFecho += Espaco + 1 + altura(a.linhas);
+    c.reserva(alturaFecho);
+    c.avanca(4);
+    paragrafo(c, QStringLiteral("Cordialmente,"), Carta);
+    for (const Assinaturas& a : blocos) {
         c.avanca(Espaco);
-        for (const Coluna& col : colunas)
+        for (const Coluna& col : a.colunas)
             c.traco(col.x, col.x + col.largura);
         c.avanca(1);
-        bloco(c, linhas);
-    };
-    assinaturas({{5, 80}, {w - 85, 80}}, {p.assessoriaContabil, p.assessoriaInformatica},
-                {QStringLiteral("Assessoria Contábil"), QStringLiteral("Assessoria de informática")});
-    assinaturas({{(w - 80) / 2, 80}}, {cliente.prefeito}, {QStringLiteral("Prefeito")});
+        bloco(c, a.linhas);
+    }
 
     c.avanca(10);
     Linhas destinatario;

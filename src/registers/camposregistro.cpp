@@ -6,6 +6,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+QString mascaraDocumento(const QString& valor)
+{
+    const QString d = valor.trimmed();
+    const bool digitos = !d.isEmpty() && SoNumeros(d) == d;
+    if (digitos && d.size() == 11)
+        return QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2));
+    if (digitos && d.size() == 14)
+        return QStringLiteral("%1.%2.%3/%4-%5").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+    return d;
+}
+
 void CamposRegistro::liga(const QString& coluna, QWidget* campo, Tipo tipo)
 {
     campo->setProperty("dados", true);
@@ -15,7 +26,16 @@ void CamposRegistro::liga(const QString& coluna, QWidget* campo, Tipo tipo)
 void CamposRegistro::texto(const QString& coluna, QLineEdit* campo, int tamanho)
 {
     campo->setMaxLength(tamanho);
+    // a short column gets a short field: its width says how much it keeps
+    if (tamanho <= 20)
+        campo->setMaximumWidth(campo->fontMetrics().horizontalAdvance(QString(tamanho + 2, u'M')));
     liga(coluna, campo, Tipo::Texto);
+}
+
+void CamposRegistro::documento(const QString& coluna, QLineEdit* campo, Documento tipo)
+{
+    campo->setMaxLength(tipo == Documento::Cpf ? 14 : 18); // the digits and their punctuation
+    liga(coluna, campo, tipo == Documento::Cpf ? Tipo::Cpf : Tipo::Cnpj);
 }
 
 void CamposRegistro::data(const QString& coluna, QLineEdit* campo)
@@ -46,6 +66,10 @@ void CamposRegistro::mostra(const Registro& r) const
         case Tipo::Exibe:
             static_cast<QLineEdit*>(l.campo)->setText(v.texto());
             break;
+        case Tipo::Cpf:
+        case Tipo::Cnpj:
+            static_cast<QLineEdit*>(l.campo)->setText(mascaraDocumento(v.texto()));
+            break;
         case Tipo::Data:
             static_cast<QLineEdit*>(l.campo)->setText(
                 v.nulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy")));
@@ -64,7 +88,9 @@ QWidget* CamposRegistro::le(Registro& r) const
 {
     for (const Ligacao& l : ligacoes_) {
         switch (l.tipo) {
-        case Tipo::Texto: {
+        case Tipo::Texto:
+        case Tipo::Cpf:
+        case Tipo::Cnpj: {
             const QString t = static_cast<QLineEdit*>(l.campo)->text();
             r.insert(l.coluna, t.trimmed().isEmpty() ? fb::Valor() : fb::Valor(t));
             break;

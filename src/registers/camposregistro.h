@@ -10,10 +10,17 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+// The digits of a CPF (11) or a CNPJ (14) with their mask; anything else as it is.
+QString mascaraDocumento(const QString& valor);
+
 class CamposRegistro {
 public:
     // A text column typed up to `tamanho` characters; an emptied field stores null.
     void texto(const QString& coluna, QLineEdit* campo, int tamanho);
+    // A CPF or CNPJ column: kept as digits, shown with its mask (000.000.000-00,
+    // 00.000.000/0000-00), typed with or without punctuation.
+    enum class Documento { Cpf, Cnpj };
+    void documento(const QString& coluna, QLineEdit* campo, Documento tipo);
     // A date column typed dd/mm/yyyy; an emptied field stores null.
     void data(const QString& coluna, QLineEdit* campo);
     // A column chosen from a list (the entry shows its text and stores its code); a value that is
@@ -29,7 +36,7 @@ public:
     QWidget* controle(const QString& coluna) const;
 
 private:
-    enum class Tipo { Texto, Data, Lista, Exibe };
+    enum class Tipo { Texto, Data, Lista, Exibe, Cpf, Cnpj };
     struct Ligacao {
         QString coluna;
         QWidget* campo;

@@ -39,7 +39,8 @@ TFrmPesquisaUnidade::TFrmPesquisaUnidade(const fb::Resultado& unidades, QWidget*
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->verticalHeader()->hide();
-    grade_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    grade_->setWordWrap(false);
+    ajustaColunas(*grade_);
     if (modelo_->rowCount() > 0)
         grade_->setCurrentIndex(modelo_->index(0, 0));
     connect(grade_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { escolhe(i.row()); });
@@ -129,7 +130,7 @@ TfrmGestores::TfrmGestores(Conexao& conexao, QWidget* pai)
     c.texto(QStringLiteral("CODLO"), codlo_, 8);
     c.texto(QStringLiteral("UNIDADE"), unidade_, 60);
     c.texto(QStringLiteral("NOME"), nome, 40);
-    c.texto(QStringLiteral("CPF"), cpf, 14); // 11 digits, with or without punctuation
+    c.documento(QStringLiteral("CPF"), cpf, CamposRegistro::Documento::Cpf);
     c.lista(QStringLiteral("TIPO"), tipo, gestores::tipos());
     c.lista(QStringLiteral("INGRESSO"), ingresso, gestores::ingressos());
     c.lista(QStringLiteral("VINCULO"), vinculo, gestores::vinculos());

@@ -55,7 +55,12 @@ TfrmResponsaveis::TfrmResponsaveis(Conexao& conexao, QWidget* pai)
                 controle = lista;
             } else {
                 auto* edit = new QLineEdit(grupo);
-                this->campos().texto(coluna, edit, c.tamanho);
+                if (coluna.endsWith(u"_CPF"))
+                    this->campos().documento(coluna, edit, CamposRegistro::Documento::Cpf);
+                else if (coluna.endsWith(u"_CNPJ"))
+                    this->campos().documento(coluna, edit, CamposRegistro::Documento::Cnpj);
+                else
+                    this->campos().texto(coluna, edit, c.tamanho);
                 controle = edit;
             }
             form->addRow(QString::fromUtf16(c.rotulo), controle);

@@ -185,6 +185,11 @@ Registro CadastroGestores::registroNovo() const
 
 std::optional<CampoRecusado> CadastroGestores::valida(Registro& r) const
 {
+    // the files that read a manager need both: a row without them is useless there
+    if (r.value(QStringLiteral("NOME")).vazio())
+        return CampoRecusado{QStringLiteral("NOME"), gestores::SemNome};
+    if (r.value(QStringLiteral("CPF")).vazio())
+        return CampoRecusado{QStringLiteral("CPF"), gestores::SemCpf};
     return cadastro::confereCpf(r, QStringLiteral("CPF"), QStringLiteral("CPF do Gestor"));
 }
 

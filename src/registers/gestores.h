@@ -19,6 +19,8 @@ const std::vector<Opcao>& vinculos();
 // "Tipo de Cargo:" (CARGO, and GESTOR_CARGO of the senders), shown "00 - Prefeito".
 const std::vector<Opcao>& cargos();
 
+inline const QString SemNome = QStringLiteral("Informe o Nome do Gestor!");
+inline const QString SemCpf = QStringLiteral("Informe o CPF do Gestor!");
 inline const QString NaoLocalizado = QStringLiteral("Código Não Localizado...");
 inline const QString ErroImportacao = QStringLiteral("Erro ao importar arquivo.");
 inline const QString Importado = QStringLiteral("O Arquivo foi Importado com Sucesso!");

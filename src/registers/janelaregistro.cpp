@@ -42,6 +42,20 @@ bool ehCampo(const QObject* o)
 
 } // namespace
 
+void ajustaColunas(QTableView& lista)
+{
+    QHeaderView* cabecalho = lista.horizontalHeader();
+    cabecalho->setStretchLastSection(false);
+    cabecalho->setSectionResizeMode(QHeaderView::Interactive);
+    lista.resizeColumnsToContents();
+    int maior = -1;
+    for (int c = 0; c < cabecalho->count(); ++c)
+        if (maior < 0 || cabecalho->sectionSize(c) > cabecalho->sectionSize(maior))
+            maior = c;
+    if (maior >= 0)
+        cabecalho->setSectionResizeMode(maior, QHeaderView::Stretch);
+}
+
 JanelaRegistro::JanelaRegistro(Cadastro& cadastro, const DefinicaoJanela& definicao, QWidget* pai)
     : QDialog(pai), cadastro_(cadastro), topicoAjuda_(definicao.topicoAjuda), barraSuperior_(new QWidget(this)),
       abas_(new QTabWidget(this)), paginaCadastro_(new QWidget),
@@ -77,7 +91,8 @@ JanelaRegistro::JanelaRegistro(Cadastro& cadastro, const DefinicaoJanela& defini
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->verticalHeader()->hide();
-    grade_->horizontalHeader()->setStretchLastSection(true);
+    grade_->setWordWrap(false);
+    connect(modeloLista_, &QAbstractItemModel::modelReset, this, [this] { ajustaColunas(*grade_); });
     connect(grade_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { abreLinha(i.row()); });
     contador_ = new QLabel(visualizar);
 

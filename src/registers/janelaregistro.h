@@ -32,6 +32,10 @@ struct DefinicaoJanela {
     QStringList titulosLista; // one per column of the list query
 };
 
+// Sizes the columns of a list to their contents and titles; the widest (the name) takes the room
+// left. Called again whenever the list is reloaded.
+void ajustaColunas(QTableView& lista);
+
 namespace janela {
 inline const QString DataInvalida = QStringLiteral("Data inválida, favor redigitá-la.");
 inline const QString DicaAjuda = QStringLiteral("Abrir Arquivo de Ajuda");

@@ -4,9 +4,13 @@
 #include "app/traducaoerros.h"
 #include "mensageiro.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace {
 
 Conexao* conexaoCompartilhada = nullptr;
+bool encerrando = false;
 
 // `podeReabrir` is false for the failure of a reopening itself, so that a server that stays
 // unreachable gives one more box and no loop.
@@ -43,7 +47,31 @@ void mostraErro(const std::exception& e)
     mostra(e, true);
 }
 
-Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+bool encerramentoPedido()
+{
+    return encerrando;
+}
+
+void pedeEncerramento(bool pedido)
+{
+    encerrando = pedido;
+}
+
+QTranslator* instalaTraducaoQt()
+{
+    auto* traducao = new QTranslator(QCoreApplication::instance());
+    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(traducao)) {
+        delete traducao;
+        return nullptr;
+    }
+    return traducao;
+}
+
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
+{
+    instalaTraducaoQt();
+}
 
 bool Aplicacao::notify(QObject* destino, QEvent* evento)
 {

@@ -46,6 +46,11 @@ namespace {
 const QString SemEditor = QStringLiteral(
     "Aplicativo para abrir o Arquivo ainda não foi definido.\r\r"
     "Obs.: Para Defini-lo entre no menu \"Utilitários\" e escolha a opção \r\"Caminho do Editor de Textos\".");
+const QString PerguntaFechar = QStringLiteral(
+    "Há uma Geração de Arquivos em andamento.\r\n"
+    "Deseja cancelá-la e fechar? O arquivo que está sendo gravado será descartado.");
+const QString Cancelando =
+    QStringLiteral("Cancelando... a geração para no próximo registro e descarta o arquivo em curso.");
 const QString SemEtiqueta = QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta.");
 
 // The entity search window is not in this version yet.
@@ -81,6 +86,9 @@ QComboBox* lista(const QString& nome, const QStringList& itens)
     auto* combo = new QComboBox;
     combo->setObjectName(nome);
     combo->addItems(itens);
+    // long items are read in the open list: the closed box does not widen the screen
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(16);
     return combo;
 }
 
@@ -134,6 +142,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& gerado
     rotuloArquivo_->setObjectName(QStringLiteral("lblStatus"));
     barraParcial_ = new QProgressBar;
     barraParcial_->setObjectName(QStringLiteral("ProgressoParcial"));
+    barraParcial_->setFormat(QStringLiteral("%v de %m")); // records of the file being written
     barraTotal_ = new QProgressBar;
     barraTotal_->setObjectName(QStringLiteral("ProgressoTotal"));
     rotuloErros_ = negrito(QStringLiteral("..."));
@@ -144,7 +153,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& gerado
     oficio_ = botao(QStringLiteral("btnOficio"), QStringLiteral("Imprimir Oficio"), QStyle::SP_FileDialogDetailedView);
     erros_ = botao(QStringLiteral("btnErros"), QStringLiteral("Imprimir Erros"), QStyle::SP_MessageBoxWarning);
     connect(gerar_, &QPushButton::clicked, this, [this] { executaProtegido([this] { geraArquivos(); }); });
-    connect(cancelar_, &QPushButton::clicked, this, [this] { geracao_->cancela(); });
+    connect(cancelar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::cancela);
     connect(etiqueta_, &QPushButton::clicked, this, [this] { executaProtegido([this] { imprimeEtiqueta(); }); });
     connect(oficio_, &QPushButton::clicked, this, [this] { executaProtegido([this] { imprimeOficio(); }); });
     connect(erros_, &QPushButton::clicked, this, [this] { executaProtegido([this] { imprimeErros(); }); });
@@ -159,8 +168,13 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& gerado
     progresso->addLayout(contador, 3, 0);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    for (QPushButton* b : {gerar_, cancelar_, etiqueta_, oficio_, erros_})
+    for (QPushButton* b : {gerar_, cancelar_, etiqueta_, oficio_, erros_}) {
+        // "Imprimir Erros" comes and goes: its place stays, and the other buttons with it
+        QSizePolicy politica = b->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(politica);
         botoes->addWidget(b);
+    }
     progresso->addLayout(botoes, 3, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -212,6 +226,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     lblNome_ = new QLabel;
     lblNome_->setObjectName(QStringLiteral("lblNome"));
     lblNome_->setFrameShape(QFrame::StyledPanel);
+    lblNome_->setWordWrap(true); // a long entity name takes two lines, not the screen's width
     edEmpresa_ = new QLineEdit;
     edEmpresa_->setObjectName(QStringLiteral("edEmpresa"));
     ckZipar_ = new QCheckBox(QStringLiteral("Zipar Arquivos Gerados?"));
@@ -258,7 +273,9 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
         auto* figura = new QLabel;
         figura->setPixmap(imagemStatus(i).pixmap(16, 16));
         linha->addWidget(figura);
-        linha->addWidget(new QLabel(legendaStatus(i)), 1);
+        auto* texto = new QLabel(legendaStatus(i));
+        texto->setWordWrap(true);
+        linha->addWidget(texto, 1);
         itens->addLayout(linha);
     }
     itens->addStretch(1);
@@ -306,6 +323,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaArquivos()
     });
     checklist_ = new QListWidget;
     checklist_->setObjectName(QStringLiteral("ListaArquivos"));
+    checklist_->setSpacing(2); // a long list is read line by line: room between the lines
     for (const QString& entrada : geracao_->selecao().entradas()) {
         auto* item = new QListWidgetItem(entrada, checklist_);
         item->setCheckState(Qt::Unchecked);
@@ -316,9 +334,10 @@ QWidget* TfrmGeraArquivoTXT::montaAbaArquivos()
     auto* caixaLista = new QGroupBox(QStringLiteral("Escolha os Arquivos a serem gerados. (Opcional)"));
     auto* colunaLista = new QVBoxLayout(caixaLista);
     colunaLista->addWidget(marcarLista);
-    colunaLista->addWidget(
-        new QLabel(QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes "
-                                  "ao Tipo escolhido.")));
+    auto* aviso = new QLabel(QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem "
+                                            "referentes ao Tipo escolhido."));
+    aviso->setWordWrap(true);
+    colunaLista->addWidget(aviso);
     colunaLista->addWidget(checklist_, 1);
 
     auto* layout = new QHBoxLayout(paginaArquivos_);
@@ -411,9 +430,14 @@ void TfrmGeraArquivoTXT::abreTela()
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* evento)
 {
     if (emExecucao()) {
-        // The run ends after the file being written; the screen closes then.
-        fecharAoTerminar_ = true;
-        geracao_->cancela();
+        // Closing cancels the run: the user says so first (unless the session is ending). The
+        // screen closes when the run has stopped.
+        if (!fecharAoTerminar_
+            && (encerramentoPedido() || Mensageiro::atual().confirma(TituloAtencao, PerguntaFechar))) {
+            fecharAoTerminar_ = true;
+            setProperty(FechamentoPendente, true);
+            cancela();
+        }
         evento->ignore();
         return;
     }
@@ -484,6 +508,7 @@ void TfrmGeraArquivoTXT::geraArquivos()
     lstStatus_->clear();
     sql_->clear();
     log_.limpa();
+    cancelando_ = false;
     gerar_->setEnabled(false);
     etiqueta_->setEnabled(false);
     oficio_->setEnabled(false);
@@ -498,6 +523,17 @@ void TfrmGeraArquivoTXT::geraArquivos()
     });
     trabalhador_->setObjectName(QStringLiteral("Geracao"));
     trabalhador_->start();
+}
+
+void TfrmGeraArquivoTXT::cancela()
+{
+    if (!emExecucao())
+        return;
+    // Heard at once: the run stops before the next record and discards the file under way.
+    cancelando_ = true;
+    geracao_->cancela();
+    cancelar_->setEnabled(false);
+    rotuloArquivo_->setText(Cancelando);
 }
 
 void TfrmGeraArquivoTXT::bloqueiaDuranteExecucao(bool bloqueia)
@@ -517,8 +553,15 @@ void TfrmGeraArquivoTXT::terminaExecucao(const ResultadoGeracao& resultado)
     trabalhador_ = nullptr;
     if (aguarde_)
         aguarde_->hide();
+    if (barraParcial_->maximum() == 0) // still busy: the run ended inside a query
+        barraParcial_->setRange(0, 1);
+    if (cancelando_)
+        rotuloArquivo_->clear();
+    cancelando_ = false;
 
-    if (resultado.erroBanco)
+    if (encerramentoPedido())
+        ; // the program is ending: no box waits for an answer
+    else if (resultado.erroBanco)
         mostraErro(*resultado.erroBanco);
     else if (resultado.desfecho == Desfecho::Falhou)
         mostraErro(std::runtime_error(resultado.erro.toStdString()));
@@ -562,6 +605,8 @@ QWidget* TfrmGeraArquivoTXT::controle(Foco foco) const
 
 void TfrmGeraArquivoTXT::mensagem(Icone icone, const QString& titulo, const QString& texto, Foco foco)
 {
+    if (encerramentoPedido()) // nobody is there to read it
+        return;
     Mensageiro::atual().mostra(iconeMensageiro(icone), titulo, texto);
     // The parameters come back at the end of the run: the focus waits for them.
     if (QWidget* c = controle(foco))
@@ -570,7 +615,7 @@ void TfrmGeraArquivoTXT::mensagem(Icone icone, const QString& titulo, const QStr
 
 bool TfrmGeraArquivoTXT::confirma(const QString& titulo, const QString& texto)
 {
-    return Mensageiro::atual().confirma(titulo, texto);
+    return !encerramentoPedido() && Mensageiro::atual().confirma(titulo, texto);
 }
 
 void TfrmGeraArquivoTXT::statusLimpo()
@@ -615,6 +660,8 @@ void TfrmGeraArquivoTXT::progressoParcial(int posicao, int maximo)
 
 void TfrmGeraArquivoTXT::arquivoAtual(const QString& legenda)
 {
+    if (cancelando_)
+        return;
     rotuloArquivo_->setText(legenda.isEmpty() ? QString() : QStringLiteral("Gerando Arquivo: ") + legenda);
 }
 

@@ -84,6 +84,8 @@ private:
     void mostraSelecao();
     void mudaReferencia();
     void bloqueiaDuranteExecucao(bool bloqueia);
+    // "Cancelar" (and closing during a run).
+    void cancela();
     void terminaExecucao(const ResultadoGeracao& resultado);
     void escolhePasta();
     void pesquisaEntidade();
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<Geracao> geracao_;
     QThread* trabalhador_ = nullptr;
     bool fecharAoTerminar_ = false;
+    bool cancelando_ = false;
     QWidget* focoAoTerminar_ = nullptr; // the control a refusal pointed at
     PesquisaEntidade pesquisa_;
     QString blocoNotas_;

@@ -5,6 +5,9 @@
 #include "app/conexao.h"
 #include "mensageiro.h"
 #include "principal.h"
+#include "sinalencerramento.h"
+
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -28,6 +31,15 @@ int main(int argc, char** argv)
     }
 
     TFrmPrincipalRERED janela(conexao, usuario);
+    // Without a window manager "maximized" means nothing: the window takes the work area itself.
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        janela.setGeometry(tela->availableGeometry());
     janela.showMaximized();
-    return app.exec();
+    // A logout or shutdown (SIGTERM) ends the program in order; the connection closes on return.
+    SinalEncerramento sinal;
+    QObject::connect(&sinal, &SinalEncerramento::recebido, &janela, &TFrmPrincipalRERED::encerra);
+    QObject::connect(&janela, &TFrmPrincipalRERED::encerrado, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    const int saida = app.exec();
+    conexao.fecha();
+    return saida;
 }

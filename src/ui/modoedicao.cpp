@@ -78,6 +78,9 @@ void pinta(QWidget* w, const QColor& cor)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, cor);
+    // a closed field is still read: its text keeps the open text's colour, not the faded grey
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, p.color(QPalette::Active, QPalette::ButtonText));
     w->setPalette(p);
 }
 
@@ -166,7 +169,8 @@ void paraConsulta(QWidget* w, Tipo tipo, int tag)
         w->setEnabled(tag == modo::TagEdicao);
         break;
     case Tipo::BotaoRapido:
-        w->setEnabled(true);
+        // a lookup button does nothing while browsing: it looks so
+        w->setEnabled(tag != modo::TagConsulta);
         break;
     case Tipo::Botao:
         w->setEnabled(tag != modo::TagEdicao && tag != modo::TagFixo);

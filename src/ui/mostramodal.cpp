@@ -1,6 +1,7 @@
 #include "mostramodal.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -31,8 +32,36 @@ FundoModal::FundoModal(int nivel) : QDialog(nullptr, Qt::FramelessWindowHint), n
     p.setColor(QPalette::Window, cor());
     setPalette(p);
     setAutoFillBackground(true);
-    setWindowOpacity(Opacidade / 255.0);
-    setGeometry(areaDeTrabalho());
+    const QRect area = areaDeTrabalho();
+    setGeometry(area);
+    // Without a compositing window manager an X server draws a translucent window solid grey and
+    // the main window vanishes behind it: there the backdrop shows the screen as it was, dimmed.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (QScreen* tela = QGuiApplication::primaryScreen())
+            imagem_ = escurece(tela->grabWindow(0, area.x(), area.y(), area.width(), area.height()));
+    if (imagem_.isNull())
+        setWindowOpacity(Opacidade / 255.0);
+}
+
+QPixmap FundoModal::escurece(const QPixmap& tela)
+{
+    if (tela.isNull())
+        return {};
+    QPixmap imagem = tela;
+    QPainter pintor(&imagem);
+    QColor veu = cor();
+    veu.setAlpha(Opacidade);
+    pintor.fillRect(imagem.rect(), veu);
+    return imagem;
+}
+
+void FundoModal::paintEvent(QPaintEvent* evento)
+{
+    if (imagem_.isNull()) {
+        QDialog::paintEvent(evento);
+        return;
+    }
+    QPainter(this).drawPixmap(rect(), imagem_);
 }
 
 int MostraModal(QDialog* janela)

@@ -3,6 +3,7 @@
 // open another (a register opens a search dialog): up to five backdrops stack.
 
 #include <QDialog>
+#include <QPixmap>
 
 // The dimmed, borderless backdrop of one level.
 class FundoModal : public QDialog {
@@ -13,12 +14,19 @@ public:
     static QColor cor();                  // RGB(83, 83, 83)
 
     explicit FundoModal(int nivel);
+    // `tela` with the backdrop's colour laid over it at the backdrop's opacity: what a translucent
+    // backdrop shows, drawn without needing a compositing window manager.
+    static QPixmap escurece(const QPixmap& tela);
     int nivel() const { return nivel_; }
     // Only the screen on top of it ends the backdrop (never Escape or a close request).
     void reject() override {}
 
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
 private:
     int nivel_;
+    QPixmap imagem_; // the dimmed screen under an X server; null where translucency is used
 };
 
 // Shows `janela` modally over a backdrop of the first free level and answers its result (its

@@ -6,7 +6,10 @@
 #include "barragrupos.h"
 #include "programa.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
+#include <QDialog>
+#include <QMdiSubWindow>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,4 +139,40 @@ void TFrmPrincipalRERED::habilitaNavegacao(bool habilitada)
     const auto paineis = findChildren<QToolBar*>();
     for (QToolBar* painel : paineis)
         painel->setEnabled(habilitada);
+}
+
+void TFrmPrincipalRERED::encerra()
+{
+    pedeEncerramento();
+    // Modal windows first: each one's event loop ends, and with it its backdrop's.
+    for (QWidget* w = QApplication::activeModalWidget(); w; w = QApplication::activeModalWidget()) {
+        auto* dialogo = qobject_cast<QDialog*>(w);
+        if (!dialogo)
+            break;
+        dialogo->done(QDialog::Rejected);
+        dialogo->hide();
+    }
+    close();
+}
+
+void TFrmPrincipalRERED::closeEvent(QCloseEvent* evento)
+{
+    area_->closeAllSubWindows();
+    const auto filhas = area_->subWindowList();
+    bool recusou = false;
+    for (QMdiSubWindow* sub : filhas) {
+        if (!sub->isVisible())
+            continue;
+        recusou = true;
+        // It closes when its work ends; the main window follows it then.
+        if (sub->widget() && sub->widget()->property(FechamentoPendente).toBool())
+            connect(sub, &QObject::destroyed, this, &QWidget::close, Qt::UniqueConnection);
+    }
+    if (recusou) {
+        evento->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(evento);
+    if (encerramentoPedido())
+        emit encerrado();
 }

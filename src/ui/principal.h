@@ -33,6 +33,18 @@ public:
     const QString& exercicio() const { return exercicio_; }
     // Menu, side bar and panel; a generation run turns them off while it uses the connection.
     void habilitaNavegacao(bool habilitada);
+    // The session ends: open dialogs are dismissed, a run stops at its next record, the child
+    // windows close without asking, then encerrado() (the program quits and closes the database).
+    void encerra();
+
+signals:
+    // The main window closed after encerra(): the program quits.
+    void encerrado();
+
+protected:
+    // A child window may refuse to close (a run under way): the main window then stays, or closes
+    // once that window has finished and closed.
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void montaNavegacao();

@@ -193,19 +193,52 @@ TEST_F(Geracoes, VerificacaoFatalParaDepoisDoArquivo)
     EXPECT_EQ(t.geracao().log().total(), 1);
 }
 
-TEST_F(Geracoes, CancelarDoUsuarioParaNoFimDoArquivoCorrente)
+TEST_F(Geracoes, CancelarDoUsuarioParaNoProximoRegistroEDescartaOArquivo)
 {
+    // "Cancelar" pressed after the n-th record of 101 (consolidated: one record per entity)
     struct Cancela : ObservadorTeste {
         Geracao* g = nullptr;
-        void statusAlterado(int, const LinhaStatus&) override { g->cancela(); }
+        int apos = 0; // -1: after the last record
+        int registros = 0;
+        void progressoParcial(int posicao, int maximo) override
+        {
+            if (maximo > 1)
+                registros = maximo;
+            if (maximo > 1 && (posicao == apos || (apos < 0 && posicao == maximo)))
+                g->cancela();
+        }
     };
+    PedidoGeracao consolidado = t.pedido(QStringLiteral("05"));
+    consolidado.consolidar = true;
+    for (const int apos : {0, 1, 2}) {
+        Cancela obs;
+        obs.apos = apos;
+        Geracao g(t.conexao(), geradores, obs);
+        obs.g = &g;
+        g.selecao().mudaReferencia(QStringLiteral("05"));
+        EXPECT_EQ(g.executa(consolidado).desfecho, Desfecho::Cancelada) << apos;
+        ASSERT_EQ(g.status().size(), 1u) << apos; // 106 never ran
+        const LinhaStatus& l = g.status()[0];
+        EXPECT_EQ(l.imagem, ImagemStatus::Advertencia) << apos;
+        EXPECT_EQ(l.linhas, QStringLiteral("-")) << apos;
+        EXPECT_EQ(l.caminho, ArquivoCancelado) << apos;
+        EXPECT_FALSE(QFile::exists(t.caminhoGerado(QStringLiteral("GE202605.BAS")))) << apos; // never half-written
+        EXPECT_TRUE(g.oficio().empty()) << apos;
+        EXPECT_EQ(obs.textos(), QStringList{QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.")});
+    }
+
+    // pressed after the last record: that file is complete and stays, the run stops after it
     Cancela obs;
+    obs.apos = -1;
     Geracao g(t.conexao(), geradores, obs);
     obs.g = &g;
     g.selecao().mudaReferencia(QStringLiteral("05"));
-    EXPECT_EQ(g.executa(t.pedido(QStringLiteral("05"))).desfecho, Desfecho::Cancelada);
+    EXPECT_EQ(g.executa(consolidado).desfecho, Desfecho::Cancelada);
     ASSERT_EQ(g.status().size(), 1u);
-    EXPECT_EQ(g.status()[0].imagem, ImagemStatus::Sucesso); // the file being written was finished
+    EXPECT_EQ(g.status()[0].imagem, ImagemStatus::Erro); // complete ('FMS' is too short a name)
+    EXPECT_GT(obs.registros, 2);
+    EXPECT_EQ(g.status()[0].linhas, QString::number(obs.registros));
+    EXPECT_TRUE(QFile::exists(t.caminhoGerado(QStringLiteral("GE202605.BAS"))));
 }
 
 TEST_F(Geracoes, EntidadeQueNaoEhDoTipoEscolhidoRecusaARun)

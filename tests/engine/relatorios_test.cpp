@@ -392,3 +392,35 @@ TEST(RelatoriosParametros, NomesDoOficioVemDoTcmceparam)
     EXPECT_EQ(lido.assessoriaContabil, u"Ana Célia");
     EXPECT_EQ(lido.assessoriaInformatica, u"Luís");
 }
+
+TEST(RelatorioOficio, FechoEAssinaturasNuncaSeparadosEmPaginas)
+{
+    // However long the list of files, "Cordialmente," and every signature share one page.
+    ParametrosOficio p;
+    p.assessoriaContabil = QStringLiteral("Maria Contadora");
+    for (int n = 0; n <= 80; ++n) {
+        std::vector<RegistroOficio> linhas;
+        for (int i = 0; i < n; ++i)
+            linhas.push_back(arquivo(QStringLiteral("A%1202603.BAS").arg(i, 1, 36).toUpper(), u"ARQUIVO"_s, i));
+        const Documento doc = relatorios::oficio(cliente(), linhas, {}, p, QDate(2026, 3, 5));
+        const auto pagina = [&](const QString& texto) {
+            for (size_t i = 0; i < doc.paginas.size(); ++i)
+                if (leitura(doc.paginas[i]).filter(texto).size() > 0)
+                    return int(i);
+            return -1;
+        };
+        const int fecho = pagina(u"Cordialmente,"_s);
+        ASSERT_GE(fecho, 0) << n;
+        EXPECT_EQ(pagina(u"Maria Contadora"_s), fecho) << n;
+        EXPECT_EQ(pagina(u"Assessoria Contábil"_s), fecho) << n;
+        EXPECT_EQ(pagina(u"Prefeito"_s), fecho) << n;
+    }
+}
+
+TEST(RelatorioErros, ValorDoCampoNumaLinhaSo)
+{
+    const QStringList l = leitura(relatorios::erros(
+        cliente(), {erro(u"101 - GESTORES"_s, u"CPF"_s, u"CPF INVÁLIDO"_s, 5, u"Corrija o CPF."_s)}));
+    EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^Valor do Campo:"))).size(), 1) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.filter(QRegularExpression(QStringLiteral("^Campo:"))).isEmpty()) << "the caption is not broken";
+}

@@ -18,7 +18,7 @@ protected:
     fb::Valor salva(const QString& nome)
     {
         cadastro.insere();
-        EXPECT_FALSE(cadastro.posta(reg({{"NOME", nome}, {"CODLO", "0100201"}, {"TIPO", "1"}})));
+        EXPECT_FALSE(cadastro.posta(reg({{"NOME", nome}, {"CPF", "52998224725"}, {"CODLO", "0100201"}, {"TIPO", "1"}})));
         cadastro.grava();
         return cadastro.registro().value(QStringLiteral("CODIGO"));
     }
@@ -82,7 +82,7 @@ TEST_F(CadastroGestoresTeste, InsereAlteraEExcluiSemPedirConfirmacao)
 TEST_F(CadastroGestoresTeste, CancelarDescartaOQueEstavaPendente)
 {
     cadastro.insere();
-    ASSERT_FALSE(cadastro.posta(reg({{"NOME", "NOVO"}})));
+    ASSERT_FALSE(cadastro.posta(reg({{"NOME", "NOVO"}, {"CPF", "52998224725"}})));
     cadastro.cancela();
     EXPECT_FALSE(cadastro.pendente());
     EXPECT_FALSE(cadastro.carregado());
@@ -113,7 +113,7 @@ TEST_F(CadastroGestoresTeste, RecusaDoBancoDesfazEMantemAAlteracaoParaCorrecao)
     EXPECT_THROW(cadastro.grava(), fb::Erro);
     fb::Resultado r = gestores();
     EXPECT_EQ(r.valor(0, u"NOME").texto(), u"ORIGINAL");
-    EXPECT_TRUE(r.valor(0, u"CPF").nulo()) << "nothing half-written";
+    EXPECT_EQ(r.valor(0, u"CPF").texto(), u"52998224725") << "nothing half-written";
     EXPECT_TRUE(cadastro.pendente()) << "the change stays for correction";
     EXPECT_EQ(cadastro.registro().value(QStringLiteral("NOME")).texto(), u"RECUSADO");
 
@@ -125,7 +125,7 @@ TEST_F(CadastroGestoresTeste, RecusaDoBancoDesfazEMantemAAlteracaoParaCorrecao)
 
     // a refused new record stays pending too
     cadastro.insere();
-    ASSERT_FALSE(cadastro.posta(reg({{"NOME", "RECUSADO"}})));
+    ASSERT_FALSE(cadastro.posta(reg({{"NOME", "RECUSADO"}, {"CPF", "52998224725"}})));
     EXPECT_THROW(cadastro.grava(), fb::Erro);
     EXPECT_TRUE(cadastro.pendente());
     EXPECT_TRUE(cadastro.novo());
@@ -150,7 +150,6 @@ TEST_F(CadastroGestoresTeste, CpfComDigitosConferidosGuardaSoOsDigitos)
         {"529.982.247-25", "52998224725"},
         {"52998224725", "52998224725"},
         {"111 444 777 35", "11144477735"},
-        {"", ""},
         {"529.982.247-26", nullptr},
         {"11111111111", nullptr},
         {"5299822472", nullptr},
@@ -172,7 +171,7 @@ TEST_F(CadastroGestoresTeste, CpfComDigitosConferidosGuardaSoOsDigitos)
         cadastro.grava();
         EXPECT_EQ(cadastro.registro().value(QStringLiteral("CPF")).texto(), QString::fromUtf8(c.guardado));
     }
-    EXPECT_EQ(gestores().tamanho(), 4u);
+    EXPECT_EQ(gestores().tamanho(), 3u);
 }
 
 TEST_F(CadastroGestoresTeste, UnidadeGestoraSoComDotacaoOrcamentaria)
@@ -193,6 +192,38 @@ TEST_F(CadastroGestoresTeste, UnidadeGestoraSoComDotacaoOrcamentaria)
         codigos << lista.valor(i, u"CODLO").texto();
     EXPECT_EQ(codigos, (QStringList{"0100201", "0100501", "0200101"})) << "distinct, ordered, extra-budget left out";
     EXPECT_EQ(lista.colunas(), (QStringList{"PODER", "ORGAO", "UNIDADE", "NOME", "CODLO"}));
+}
+
+TEST_F(CadastroGestoresTeste, SemNomeOuSemCpfERecusadoNomeandoOCampo)
+{
+    const struct {
+        const char* nome;
+        const char* cpf;
+        const char* coluna;
+        const char* mensagem;
+    } casos[] = {
+        {"", "52998224725", "NOME", "Informe o Nome do Gestor!"},
+        {"   ", "52998224725", "NOME", "Informe o Nome do Gestor!"},
+        {"GESTOR", "", "CPF", "Informe o CPF do Gestor!"},
+        {"GESTOR", "  ", "CPF", "Informe o CPF do Gestor!"},
+        {"", "", "NOME", "Informe o Nome do Gestor!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + "/" + c.cpf);
+        cadastro.insere();
+        const std::optional<CampoRecusado> recusa = cadastro.posta(reg({{"NOME", c.nome}, {"CPF", c.cpf}}));
+        ASSERT_TRUE(recusa);
+        EXPECT_EQ(recusa->coluna, QString::fromUtf8(c.coluna));
+        EXPECT_EQ(recusa->mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(cadastro.pendente());
+        cadastro.cancela();
+    }
+    // an edit that empties either is refused the same way
+    salva(QStringLiteral("GESTOR"));
+    const std::optional<CampoRecusado> recusa = cadastro.posta(reg({{"CPF", ""}}));
+    ASSERT_TRUE(recusa);
+    EXPECT_EQ(recusa->coluna, u"CPF");
+    EXPECT_EQ(gestores().valor(0, u"CPF").texto(), u"52998224725");
 }
 
 TEST_F(CadastroGestoresTeste, PesquisaPorNomeComTextoComoTexto)

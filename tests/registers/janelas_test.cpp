@@ -17,7 +17,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -50,6 +54,7 @@ QWidget* JanelaGestoresTeste::controle(const char* coluna)
     const QHash<QString, QString> rotulos = {
         {"NOME", "Nome do Gestor:"}, {"CPF", "CPF do Gestor:"},
         {"TIPO", "Vincular ao Cargo:"}, {"INGRESSO", "Forma de Ingresso no Serviço Público Municipal:"},
+        {"NOMEACAO", "Nomeação ou Posse:"},
     };
     const auto labels = janela.findChildren<QLabel*>();
     for (QLabel* l : labels) {
@@ -235,11 +240,60 @@ TEST_F(JanelaGestoresTeste, CpfInvalidoFicaEmEdicaoComFocoNoCampo)
     EXPECT_EQ(janela.contador()->text(), u".: 1 Registros encontrados.");
 }
 
+TEST_F(JanelaGestoresTeste, NomeECpfObrigatoriosCpfComMascaraEBuscaDesligadaNaConsulta)
+{
+    QToolButton* busca = janela.findChild<QToolButton*>();
+    ASSERT_NE(busca, nullptr);
+    EXPECT_FALSE(busca->isEnabled()) << "the unit lookup does nothing while browsing";
+    // a closed field is read in the open text's colour
+    const QPalette p = edit("NOME")->palette();
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
+
+    janela.inserir();
+    EXPECT_TRUE(busca->isEnabled());
+    janela.ok();
+    EXPECT_EQ(mensagens.textos(), QStringList{u"Informe o Nome do Gestor!"_s});
+    EXPECT_EQ(QApplication::focusWidget(), controle("NOME"));
+    EXPECT_TRUE(janela.editando());
+
+    edit("NOME")->setText(u"GESTOR"_s);
+    janela.ok();
+    EXPECT_EQ(mensagens.textos().last(), u"Informe o CPF do Gestor!");
+    EXPECT_EQ(QApplication::focusWidget(), controle("CPF"));
+    EXPECT_TRUE(gestores().vazio());
+
+    edit("CPF")->setText(u"52998224725"_s);
+    janela.ok();
+    EXPECT_FALSE(janela.editando());
+    EXPECT_EQ(gestores().valor(0, u"CPF").texto(), u"52998224725"); // kept as digits
+    EXPECT_EQ(edit("CPF")->text(), u"529.982.247-25");              // shown with the mask
+    // a short column gets a field no wider than what it keeps
+    EXPECT_LT(edit("NOMEACAO")->maximumWidth(), edit("NOME")->width());
+
+    // the list: no title cut, the name the widest column, whole on one line
+    janela.inserir();
+    edit("NOME")->setText(u"MARIA DE FÁTIMA CAVALCANTE NOGUEIRA"_s);
+    edit("CPF")->setText(u"111.444.777-35"_s);
+    janela.ok();
+    janela.abas()->setCurrentIndex(1);
+    QApplication::processEvents();
+    QHeaderView* cabecalho = janela.grade()->horizontalHeader();
+    for (int c = 0; c < cabecalho->count(); ++c) {
+        EXPECT_GE(cabecalho->sectionSize(c), cabecalho->sectionSizeHint(c)) << c;
+        EXPECT_GE(cabecalho->sectionSize(c), static_cast<QAbstractItemView*>(janela.grade())->sizeHintForColumn(c))
+            << c;
+        if (c != 1) {
+            EXPECT_GT(cabecalho->sectionSize(1), cabecalho->sectionSize(c)) << c;
+        }
+    }
+}
+
 TEST_F(JanelaGestoresTeste, RecusaDoBancoMostraATraducaoEMantemORegistro)
 {
     recusa(QStringLiteral("RERED_GEST"), QStringLiteral("INSERT"));
     janela.inserir();
     edit("NOME")->setText(QStringLiteral("RECUSADO"));
+    edit("CPF")->setText(QStringLiteral("52998224725"));
     janela.botaoOk()->click();
     ASSERT_EQ(mensagens.mensagens.size(), 1u);
     EXPECT_EQ(mensagens.mensagens[0].titulo, u"Erro");
@@ -260,6 +314,7 @@ TEST_F(JanelaGestoresTeste, ExcluirNaoPedeConfirmacaoEPesquisaPorCodigoPedeNumer
 {
     janela.inserir();
     edit("NOME")->setText(QStringLiteral("GESTOR"));
+    edit("CPF")->setText(QStringLiteral("52998224725"));
     janela.ok();
     janela.abas()->setCurrentIndex(1);
     janela.grade()->doubleClicked(janela.grade()->model()->index(0, 1));

@@ -13,6 +13,10 @@
 #include "ui/mostramodal.h"
 #include "ui/opendiretorio.h"
 #include "ui/principal.h"
+#include "ui/sinalencerramento.h"
+#include "ui/aplicacao.h"
+
+#include <csignal>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -521,14 +525,27 @@ TEST_F(TelaGeracao, CancelarParaDepoisDoArquivoEmCursoComATelaRespondendo)
     EXPECT_EQ(aguarde->posicao(), 2);
     EXPECT_EQ(aguarde->maximo(), 5);
 
+    // the record bar counts the records of the file under way
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t->barraParcial()->maximum() == 3; }, 20000));
+    EXPECT_EQ(t->barraParcial()->text(), u"0 de 3");
+
     botao(*t, u"Cancelar"_s)->click();
+    // heard at once, while the worker is still inside its record
+    EXPECT_TRUE(t->emExecucao());
+    EXPECT_FALSE(botao(*t, u"Cancelar"_s)->isEnabled());
+    EXPECT_TRUE(t->rotuloArquivo()->text().startsWith(u"Cancelando..."_s));
     solto = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !t->emExecucao(); }, 60000));
 
     EXPECT_EQ(mensagens_.textos(), QStringList{u"Operação Cancelada. Verifique os Erros ocorridos."_s});
     EXPECT_EQ(mensagens_.mensagens[0].icone, Mensageiro::Icone::Erro);
     ASSERT_EQ(t->listaStatus()->topLevelItemCount(), 1); // 106 never ran
-    EXPECT_EQ(t->listaStatus()->topLevelItem(0)->text(2), u"3"); // the file under way was finished
+    // the file under way stopped at its next record: removed, and its row says so
+    EXPECT_EQ(t->listaStatus()->topLevelItem(0)->text(2), u"-");
+    EXPECT_EQ(t->listaStatus()->topLevelItem(0)->text(5), ArquivoCancelado);
+    EXPECT_EQ(t->listaStatus()->topLevelItem(0)->data(0, Qt::UserRole).toInt(), int(ImagemStatus::Advertencia));
+    EXPECT_FALSE(QFile::exists(gerado(u"GE202602.BAS"_s)));
+    EXPECT_TRUE(botao(*t, u"Cancelar"_s)->isEnabled());
     EXPECT_TRUE(t->abas()->isTabVisible(TfrmGeraArquivoTXT::AbaErros));
     EXPECT_TRUE(botao(*t, u"Imprimir Erros"_s)->isVisible());
     EXPECT_FALSE(botao(*t, u"Imprimir Oficio"_s)->isEnabled());
@@ -554,8 +571,8 @@ TEST_F(TelaGeracao, DestruirDuranteAExecucaoEsperaOArquivoEmCursoSemTravar)
     t.reset();
     solta.join();
     EXPECT_TRUE(mensagens_.mensagens.empty());
-    EXPECT_FALSE(QFile::exists(gerado(u"CB202602.BAS"_s))); // cancelled after the file under way
-    EXPECT_TRUE(QFile::exists(gerado(u"GE202602.BAS"_s)));
+    EXPECT_FALSE(QFile::exists(gerado(u"CB202602.BAS"_s))); // cancelled inside the file under way,
+    EXPECT_FALSE(QFile::exists(gerado(u"GE202602.BAS"_s))); // which is not left half-written
 }
 
 TEST_F(TelaGeracao, FecharDuranteAExecucaoCancelaEFechaAoTerminar)
@@ -574,8 +591,21 @@ TEST_F(TelaGeracao, FecharDuranteAExecucaoCancelaEFechaAoTerminar)
     botao(*t, u"Gerar Arquivos"_s)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->listaStatus()->topLevelItemCount() == 1; }, 20000));
 
-    principal.navegador().sair(); // closes the child window: refused while the run goes on
+    // closing the child window asks first; "Não" leaves the run alone
+    principal.navegador().sair();
+    ASSERT_EQ(mensagens_.perguntas.size(), 1u);
+    EXPECT_EQ(mensagens_.perguntas[0].titulo, u"Atenção");
+    EXPECT_TRUE(mensagens_.perguntas[0].texto.startsWith(u"Há uma Geração de Arquivos em andamento."_s));
+    EXPECT_TRUE(botao(*t, u"Cancelar"_s)->isEnabled());
+    QApplication::processEvents();
+    EXPECT_TRUE(t && t->isVisible());
+
+    // "Sim": the run is cancelled and the window stays until it has stopped
+    mensagens_.respostaConfirma = true;
+    principal.navegador().sair();
+    EXPECT_EQ(mensagens_.perguntas.size(), 2u);
     EXPECT_TRUE(t);
+    EXPECT_FALSE(botao(*t, u"Cancelar"_s)->isEnabled());
     EXPECT_EQ(principal.areaFilhas()->subWindowList().size(), 1);
     solto = true;
     EXPECT_TRUE(QTest::qWaitFor(
@@ -586,6 +616,110 @@ TEST_F(TelaGeracao, FecharDuranteAExecucaoCancelaEFechaAoTerminar)
         60000));
     EXPECT_TRUE(principal.areaFilhas()->subWindowList().isEmpty());
     EXPECT_FALSE(QFile::exists(gerado(u"CB202602.BAS"_s)));
+}
+
+TEST_F(TelaGeracao, FecharAJanelaPrincipalDuranteAExecucaoPerguntaEFechaDepoisDaGeracao)
+{
+    std::atomic<bool> solto = false;
+    geradores_.adiciona(listaEntidades(&solto));
+    TFrmPrincipalRERED principal(*conexao_, u"maria"_s);
+    principal.navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
+        return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
+    });
+    principal.show();
+    principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
+    QPointer<TfrmGeraArquivoTXT> t = principal.findChild<TfrmGeraArquivoTXT*>();
+    ASSERT_TRUE(t);
+    preenche(*t);
+    botao(*t, u"Gerar Arquivos"_s)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->listaStatus()->topLevelItemCount() == 1; }, 20000));
+
+    EXPECT_FALSE(principal.close()); // "Não": everything stays
+    ASSERT_EQ(mensagens_.perguntas.size(), 1u);
+    EXPECT_TRUE(principal.isVisible());
+    EXPECT_TRUE(t->emExecucao());
+
+    mensagens_.respostaConfirma = true;
+    EXPECT_FALSE(principal.close()); // "Sim": the run stops first
+    EXPECT_EQ(mensagens_.perguntas.size(), 2u);
+    EXPECT_TRUE(principal.isVisible());
+    solto = true;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !principal.isVisible();
+        },
+        60000));
+    EXPECT_FALSE(t);
+    EXPECT_FALSE(QFile::exists(gerado(u"GE202602.BAS"_s)));
+}
+
+TEST_F(TelaGeracao, SigtermDuranteAExecucaoParaNoProximoRegistroSemPerguntarEEncerra)
+{
+    std::atomic<bool> solto = false;
+    geradores_.adiciona(listaEntidades(&solto));
+    TFrmPrincipalRERED principal(*conexao_, u"maria"_s);
+    principal.navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
+        return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
+    });
+    SinalEncerramento sinal;
+    QObject::connect(&sinal, &SinalEncerramento::recebido, &principal, &TFrmPrincipalRERED::encerra);
+    bool encerrado = false;
+    QObject::connect(&principal, &TFrmPrincipalRERED::encerrado, [&] { encerrado = true; });
+    principal.show();
+    principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
+    QPointer<TfrmGeraArquivoTXT> t = principal.findChild<TfrmGeraArquivoTXT*>();
+    ASSERT_TRUE(t);
+    preenche(*t);
+    botao(*t, u"Gerar Arquivos"_s)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t->listaStatus()->topLevelItemCount() == 1; }, 20000));
+
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return encerramentoPedido(); }, 20000));
+    EXPECT_FALSE(encerrado); // not before the run has stopped
+    solto = true;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return encerrado;
+        },
+        60000));
+    pedeEncerramento(false);
+    EXPECT_FALSE(principal.isVisible());
+    EXPECT_FALSE(t);
+    EXPECT_TRUE(mensagens_.perguntas.empty()); // nobody is asked at a logout
+    EXPECT_TRUE(mensagens_.mensagens.empty());
+    EXPECT_FALSE(QFile::exists(gerado(u"GE202602.BAS"_s)));
+    // what the program does next: the connection closes, and a later one opens again
+    conexao_->fecha();
+    EXPECT_NO_THROW(conexao_->banco().consulta(u"SELECT MEXER FROM CADCLI"_s));
+}
+
+TEST_F(TelaGeracao, BotoesDeBaixoNaoMudamDeLugarQuandoImprimirErrosAparece)
+{
+    TFrmPrincipalRERED principal(*conexao_, u"maria"_s);
+    principal.navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
+        return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
+    });
+    principal.resize(1366, 700);
+    principal.show();
+    principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
+    auto* t = principal.findChild<TfrmGeraArquivoTXT*>();
+    ASSERT_NE(t, nullptr);
+    preenche(*t);
+    const QStringList legendas = {u"Gerar Arquivos"_s, u"Cancelar"_s, u"Imp. Etiqueta"_s, u"Imprimir Oficio"_s};
+    const auto posicoes = [&] {
+        QApplication::processEvents();
+        QList<QRect> r;
+        for (const QString& l : legendas)
+            r << QRect(botao(*t, l)->mapTo(&principal, QPoint(0, 0)), botao(*t, l)->size());
+        return r;
+    };
+    const QList<QRect> antes = posicoes();
+    EXPECT_FALSE(botao(*t, u"Imprimir Erros"_s)->isVisible());
+    ASSERT_TRUE(gera(*t)); // 'FMS' is too short a name: the run ends with errors
+    EXPECT_TRUE(botao(*t, u"Imprimir Erros"_s)->isVisible());
+    EXPECT_EQ(posicoes(), antes);
 }
 
 TEST_F(TelaGeracao, ErroDoBancoTerminaAExecucaoComAMensagemTraduzida)

@@ -104,7 +104,7 @@ const std::vector<Caso> Casos{
     {"marcação",                       [] { return new QCheckBox; },             66, false, {},      true,  {}},
     {"grupo de opções",                [] { return grupoRadio(); },               0, false, {},      true,  {}},
     {"grupo de opções 55",             [] { return grupoRadio(); },              55, true,  {},      false, {}},
-    {"botão rápido de busca (99)",     [] { return new QToolButton; },           99, true,  {},      true,  {}},
+    {"botão rápido de busca (99)",     [] { return new QToolButton; },           99, false, {},      true,  {}},
     {"botão rápido",                   [] { return new QToolButton; },            0, true,  {},      false, {}},
     {"grade LIBERA",                   [] { return grade("LIBERA"); },            0, true,  Branco,  true,  Fechado},
     {"grade 99",                       [] { return grade(""); },                 99, true,  Destaque, false, Destaque},

@@ -97,3 +97,16 @@ TEST(MostraModal, SextoNivelNaoMostraNadaEResponde0)
     depois.aoMostrar = [](DialogoTeste& d) { d.done(9); };
     EXPECT_EQ(MostraModal(&depois), 9);
 }
+
+TEST(FundoModalImagem, TelaEscurecidaComoOFundoTranslucidoAMostraria)
+{
+    QPixmap branca(4, 4);
+    branca.fill(Qt::white);
+    const QImage r = FundoModal::escurece(branca).toImage();
+    // white under RGB(83, 83, 83) at 200/255: 255 * 55/255 + 83 * 200/255 = 120
+    const QColor c = r.pixelColor(2, 2);
+    EXPECT_NEAR(c.red(), 120, 1);
+    EXPECT_EQ(c.red(), c.green());
+    EXPECT_EQ(c.red(), c.blue());
+    EXPECT_TRUE(FundoModal::escurece(QPixmap()).isNull());
+}
