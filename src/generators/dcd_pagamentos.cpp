@@ -8,6 +8,7 @@
 #include "gestores.h"
 #include "parametrizacao.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
