@@ -1,7 +1,6 @@
 // The expense document files (.DCD): commitments (601), invoices (602) and invoice items (603).
-// The files of one commitment refer to it by organ, unit, commitment date and number, so those
-// fields come from the same columns in every file of the family.
 
+#include "dcd.h"
 #include "engine/formatadores.h"
 #include "geradores.h"
 #include "gestores.h"
@@ -14,21 +13,6 @@ namespace {
 // ---- Shared by the family ----------------------------------------------------------------------
 
 const QString Vazio = QStringLiteral("\"\"");
-
-// The run's entities and a date column within the reference month.
-QString filtroEntidadeMes(const ValoresExecucao& x, const QString& data)
-{
-    return QStringLiteral("  (Z.EMPRESA IN (") + x.ListaEntidades + QStringLiteral("))   AND (") + data
-           + QStringLiteral(" >= ") + x.DataInicial + QStringLiteral(")   AND (") + data + QStringLiteral(" <= ")
-           + x.DataFinal + QStringLiteral(") ");
-}
-
-// Fields 4 to 7 that tie a record to its commitment: organ, unit, commitment date and number.
-QStringList chaveEmpenho(const fb::Linha& r, QStringView data)
-{
-    return {TextoCodigo(2, r[u"ORGAO"]), TextoCodigo(2, r[u"UNIDADE"]), TCE_Data(r[data]),
-            TextoCodigo(8, SoNumeros(r[u"NEMPG"]))};
-}
 
 // ---- Invoices --------------------------------------------------------------------------------
 // 602 and 603 describe the same invoices: those with a value and a number that is more than zeros

@@ -6,7 +6,7 @@ const Geradores& todosOsGeradores()
         Geradores g;
         geradores::bas(g); geradores::orc(g);
         geradores::bal(g);
-        geradores::dcd(g);
+        geradores::dcd(g); geradores::dcdPagamentos(g);
         geradores::dcr(g);
         geradores::pat(g); geradores::ctr(g);
         geradores::crd(g);

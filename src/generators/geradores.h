@@ -9,7 +9,7 @@ const Geradores& todosOsGeradores();
 namespace geradores {
 void bas(Geradores& g); void orc(Geradores& g);
 void bal(Geradores& g);
-void dcd(Geradores& g);
+void dcd(Geradores& g); void dcdPagamentos(Geradores& g);
 void dcr(Geradores& g);
 void pat(Geradores& g); void ctr(Geradores& g);
 void crd(Geradores& g);

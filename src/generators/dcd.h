@@ -1,0 +1,22 @@
+#pragma once
+// Pieces the expense document files (.DCD) share: the files of one commitment refer to it by
+// organ, unit, commitment date and number, so those fields come from the same columns in every
+// file of the family.
+
+#include "engine/formatadores.h"
+#include "parametrizacao.h"
+
+// The run's entities and a date column within the reference month.
+inline QString filtroEntidadeMes(const ValoresExecucao& x, const QString& data)
+{
+    return QStringLiteral("  (Z.EMPRESA IN (") + x.ListaEntidades + QStringLiteral("))   AND (") + data
+           + QStringLiteral(" >= ") + x.DataInicial + QStringLiteral(")   AND (") + data + QStringLiteral(" <= ")
+           + x.DataFinal + QStringLiteral(") ");
+}
+
+// Fields 4 to 7 that tie a record to its commitment: organ, unit, commitment date and number.
+inline QStringList chaveEmpenho(const fb::Linha& r, QStringView data)
+{
+    return {TextoCodigo(2, r[u"ORGAO"]), TextoCodigo(2, r[u"UNIDADE"]), TCE_Data(r[data]),
+            TextoCodigo(8, SoNumeros(r[u"NEMPG"]))};
+}
