@@ -654,6 +654,8 @@ void TfrmGeraArquivoTXT::progressoTotal(int posicao, int maximo)
 
 void TfrmGeraArquivoTXT::progressoParcial(int posicao, int maximo)
 {
+    // A streamed file has no known size: a busy bar and the count of records written so far.
+    barraParcial_->setFormat(maximo > 0 ? QStringLiteral("%v de %m") : QString::number(posicao) + QStringLiteral(" registros"));
     barraParcial_->setMaximum(maximo);
     barraParcial_->setValue(posicao);
 }

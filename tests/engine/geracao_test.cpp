@@ -198,13 +198,12 @@ TEST_F(Geracoes, CancelarDoUsuarioParaNoProximoRegistroEDescartaOArquivo)
     // "Cancelar" pressed after the n-th record of 101 (consolidated: one record per entity)
     struct Cancela : ObservadorTeste {
         Geracao* g = nullptr;
-        int apos = 0; // -1: after the last record
+        int apos = 0;
         int registros = 0;
-        void progressoParcial(int posicao, int maximo) override
+        void progressoParcial(int posicao, int) override
         {
-            if (maximo > 1)
-                registros = maximo;
-            if (maximo > 1 && (posicao == apos || (apos < 0 && posicao == maximo)))
+            registros = std::max(registros, posicao);
+            if (posicao == apos)
                 g->cancela();
         }
     };
@@ -227,17 +226,18 @@ TEST_F(Geracoes, CancelarDoUsuarioParaNoProximoRegistroEDescartaOArquivo)
         EXPECT_EQ(obs.textos(), QStringList{QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.")});
     }
 
-    // pressed after the last record: that file is complete and stays, the run stops after it
+    // pressed after the last record (four entities): that file is complete and stays, the run
+    // stops after it
     Cancela obs;
-    obs.apos = -1;
+    obs.apos = 4;
     Geracao g(t.conexao(), geradores, obs);
     obs.g = &g;
     g.selecao().mudaReferencia(QStringLiteral("05"));
     EXPECT_EQ(g.executa(consolidado).desfecho, Desfecho::Cancelada);
     ASSERT_EQ(g.status().size(), 1u);
     EXPECT_EQ(g.status()[0].imagem, ImagemStatus::Erro); // complete ('FMS' is too short a name)
-    EXPECT_GT(obs.registros, 2);
-    EXPECT_EQ(g.status()[0].linhas, QString::number(obs.registros));
+    EXPECT_EQ(obs.registros, 4);
+    EXPECT_EQ(g.status()[0].linhas, u"4");
     EXPECT_TRUE(QFile::exists(t.caminhoGerado(QStringLiteral("GE202605.BAS"))));
 }
 

@@ -525,9 +525,9 @@ TEST_F(TelaGeracao, CancelarParaDepoisDoArquivoEmCursoComATelaRespondendo)
     EXPECT_EQ(aguarde->posicao(), 2);
     EXPECT_EQ(aguarde->maximo(), 5);
 
-    // the record bar counts the records of the file under way
-    EXPECT_TRUE(QTest::qWaitFor([&] { return t->barraParcial()->maximum() == 3; }, 20000));
-    EXPECT_EQ(t->barraParcial()->text(), u"0 de 3");
+    // the record bar of a streamed file is busy and counts the records written so far
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t->barraParcial()->format() == u"0 registros"; }, 20000));
+    EXPECT_EQ(t->barraParcial()->maximum(), 0);
 
     botao(*t, u"Cancelar"_s)->click();
     // heard at once, while the worker is still inside its record
