@@ -4,6 +4,7 @@
 
 #include "municipio.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -123,6 +124,7 @@ public:
     void despesa();
     void extraOrcamentaria();
     void receita();
+    void diarias();
     void contabilidade();
 
 private:
@@ -454,6 +456,39 @@ void Execucao::receita()
 
 // The daily entries, the chart and its monthly balances: the budget accounts (5 and 6) from the
 // entries of each month, the others from movements of a plausible size.
+// The prefeitura's travel allowances of March, drawn without the random source so that the rest of
+// the year stays as it was: one liquidation paid in April, one paid in two parts.
+void Execucao::diarias()
+{
+    const auto dotacao = std::find_if(m_.dotacoes.begin(), m_.dotacoes.end(), [](const Dotacao& d) {
+        return d.empresa == 1 && d.catec.startsWith(QStringLiteral("3.3.90.14"));
+    });
+    const auto conta = std::find_if(m_.contas.begin(), m_.contas.end(),
+                                    [](const ContaBancaria& c) { return c.empresa == 1 && c.banco != u"000"; });
+    if (dotacao == m_.dotacoes.end() || conta == m_.contas.end())
+        return;
+    const int ficha = dotacao->ficha, pkemp = pkemp_++;
+    const auto valor = [](const char* v) { return *Decimal::analisa(QString::fromLatin1(v)); };
+    m_.insere(QStringLiteral("DESPES"),
+              {"PKEMP", "FICHA", "NEMPG", "DATAE", "VADEM", "CODIF", "CATEC", "CATEGORIA", "GRUPO", "ELEMENTO", "HISTO"},
+              {pkemp, ficha, QStringLiteral("%1").arg(++empenhosDaEntidade_[1], 5, 10, QLatin1Char('0')), m_.data(3, 2),
+               valor("900.00"), 1, dotacao->catec, dotacao->catec.left(1), dotacao->catec.mid(2, 1), QStringLiteral("14"),
+               QStringLiteral("DIÁRIAS DE VIAGEM A SERVIÇO")});
+    diario_.lanca(Empenhado, m_.data(3, 2), valor("900.00"), 0, ficha);
+    for (const auto& [numero, dia, v] : {std::tuple{1, 10, "450.00"}, std::tuple{2, 25, "450.00"}}) {
+        m_.insere(QStringLiteral("DESLIQ"), {"PKEMP", "NUMSUB", "DATAE", "VADEM", "HISTO"},
+                  {pkemp, numero, m_.data(3, dia), valor(v), QStringLiteral("LIQUIDAÇÃO")});
+        diario_.lanca(Liquidado, m_.data(3, dia), valor(v), 0, ficha);
+    }
+    const std::tuple<int, int, QDate, const char*> pagamentos[] = {
+        {1, 1, m_.data(3, 12), "250.00"}, {2, 1, m_.data(3, 20), "200.00"}, {3, 2, m_.data(4, 3), "450.00"}};
+    for (const auto& [numero, liquidacao, dia, v] : pagamentos) {
+        m_.insere(QStringLiteral("DESSUB"), {"PKEMP", "NUMSUB", "NUMLIQ", "DTPAG", "VADEM", "CONTA", "CHEQUE"},
+                  {pkemp, numero, liquidacao, dia, valor(v), conta->conta, QString::number(700000 + numero)});
+        diario_.lanca(Pago, dia, valor(v), 0, ficha);
+    }
+}
+
 void Execucao::contabilidade()
 {
     diario_.grava(m_);
@@ -493,6 +528,7 @@ void populaMovimentos(Municipio& m)
     e.despesa();
     e.extraOrcamentaria();
     e.receita();
+    e.diarias();
     e.contabilidade();
 
     // The host keeps its index statistics current; indexes created on empty tables would leave

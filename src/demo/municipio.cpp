@@ -71,6 +71,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaPatrimonio(m);
     demo::populaCreditos(m);
     demo::populaPagamentos(m);
+    demo::populaDiarias(m);
     t.confirma();
     demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
 

@@ -107,6 +107,7 @@ void populaDocumentosReceita(Municipio& m); // contributors, cheques and reversa
 void populaPatrimonio(Municipio& m); // assets, their movements, sectors and locations
 void populaCreditos(Municipio& m);  // decrees and their laws, movements between resource sources
 void populaPagamentos(Municipio& m); // payment splits by account and cheque, bank transfers
+void populaDiarias(Municipio& m);   // the travel allowances registered and their payment orders
 
 // The court-code tables the relationship windows import, as text files in the data folder.
 void gravaTabelasTribunal(const QString& pastaDados);

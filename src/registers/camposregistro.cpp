@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 QString mascaraDocumento(const QString& valor)
 {
@@ -17,10 +18,42 @@ QString mascaraDocumento(const QString& valor)
     return d;
 }
 
-void CamposRegistro::liga(const QString& coluna, QWidget* campo, Tipo tipo)
+namespace {
+
+// "1.234,56" (or "1234.56") as a decimal; nullopt when it is no number.
+std::optional<Decimal> valorDigitado(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.contains(u',')) {
+        t.remove(u'.');
+        t.replace(u',', u'.');
+    }
+    return Decimal::analisa(t);
+}
+
+} // namespace
+
+void CamposRegistro::liga(const QString& coluna, QWidget* campo, Tipo tipo, const QString& mascara)
 {
     campo->setProperty("dados", true);
-    ligacoes_.push_back({coluna, campo, tipo});
+    ligacoes_.push_back({coluna, campo, tipo, mascara});
+}
+
+void CamposRegistro::textoLongo(const QString& coluna, QPlainTextEdit* campo)
+{
+    liga(coluna, campo, Tipo::TextoLongo);
+}
+
+void CamposRegistro::valor(const QString& coluna, QLineEdit* campo, const QString& mascara)
+{
+    campo->setAlignment(Qt::AlignRight);
+    liga(coluna, campo, Tipo::Valor, mascara);
+}
+
+void CamposRegistro::hora(const QString& coluna, QLineEdit* campo)
+{
+    campo->setInputMask(QStringLiteral("99:99;_"));
+    liga(coluna, campo, Tipo::Hora);
 }
 
 void CamposRegistro::texto(const QString& coluna, QLineEdit* campo, int tamanho)
@@ -74,6 +107,17 @@ void CamposRegistro::mostra(const Registro& r) const
             static_cast<QLineEdit*>(l.campo)->setText(
                 v.nulo() ? QString() : v.data().toString(QStringLiteral("dd/MM/yyyy")));
             break;
+        case Tipo::TextoLongo:
+            static_cast<QPlainTextEdit*>(l.campo)->setPlainText(v.texto());
+            break;
+        case Tipo::Valor:
+            static_cast<QLineEdit*>(l.campo)->setText(
+                v.nulo() || (!v.ehDecimal() && !v.ehInteiro()) ? v.texto()
+                                                             : FormataMascara(l.mascara, v.decimal()).trimmed());
+            break;
+        case Tipo::Hora:
+            static_cast<QLineEdit*>(l.campo)->setText(v.ehHora() ? v.hora().toString(QStringLiteral("HH:mm")) : v.texto());
+            break;
         case Tipo::Lista: {
             auto* c = static_cast<QComboBox*>(l.campo);
             // a null value is the empty entry when the list has one
@@ -113,6 +157,23 @@ QWidget* CamposRegistro::le(Registro& r) const
                 const QString codigo = c->currentData().toString();
                 r.insert(l.coluna, codigo.isEmpty() ? fb::Valor() : fb::Valor(codigo));
             }
+            break;
+        }
+        case Tipo::TextoLongo: {
+            const QString t = static_cast<QPlainTextEdit*>(l.campo)->toPlainText();
+            r.insert(l.coluna, t.trimmed().isEmpty() ? fb::Valor() : fb::Valor(t));
+            break;
+        }
+        case Tipo::Valor: {
+            const QString t = static_cast<QLineEdit*>(l.campo)->text();
+            const std::optional<Decimal> v = valorDigitado(t);
+            r.insert(l.coluna, t.trimmed().isEmpty() ? fb::Valor() : v ? fb::Valor(*v) : fb::Valor(t));
+            break;
+        }
+        case Tipo::Hora: {
+            const QString t = static_cast<QLineEdit*>(l.campo)->text();
+            const QTime h = QTime::fromString(t, QStringLiteral("HH:mm"));
+            r.insert(l.coluna, SoNumeros(t).isEmpty() ? fb::Valor() : h.isValid() ? fb::Valor(h) : fb::Valor(t));
             break;
         }
         case Tipo::Exibe:

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // The digits of a CPF (11) or a CNPJ (14) with their mask; anything else as it is.
@@ -26,6 +27,15 @@ public:
     // A column chosen from a list (the entry shows its text and stores its code); a value that is
     // not in the list shows nothing and is kept unless another entry is chosen.
     void lista(const QString& coluna, QComboBox* campo, const std::vector<Opcao>& opcoes);
+    // A text column typed over several lines. The box takes any length: the register's rules
+    // refuse a text longer than the column, so nothing is cut without the user knowing.
+    void textoLongo(const QString& coluna, QPlainTextEdit* campo);
+    // An amount typed with "," as decimal point (dots between thousands), shown after `mascara`
+    // ("###,##0.00", blank when null). A text that is no number is kept as typed, as text, for
+    // the register's rules to refuse with their own message.
+    void valor(const QString& coluna, QLineEdit* campo, const QString& mascara);
+    // A time typed hh:mm; a text that is no time is kept as typed, as text, like `valor`.
+    void hora(const QString& coluna, QLineEdit* campo);
     // A column only shown, never read back (tag 66: always closed).
     void exibe(const QString& coluna, QLineEdit* campo);
 
@@ -36,12 +46,13 @@ public:
     QWidget* controle(const QString& coluna) const;
 
 private:
-    enum class Tipo { Texto, Data, Lista, Exibe, Cpf, Cnpj };
+    enum class Tipo { Texto, Data, Lista, Exibe, Cpf, Cnpj, TextoLongo, Valor, Hora };
     struct Ligacao {
         QString coluna;
         QWidget* campo;
         Tipo tipo;
+        QString mascara = {};
     };
-    void liga(const QString& coluna, QWidget* campo, Tipo tipo);
+    void liga(const QString& coluna, QWidget* campo, Tipo tipo, const QString& mascara = {});
     std::vector<Ligacao> ligacoes_;
 };

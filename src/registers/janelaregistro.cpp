@@ -57,7 +57,8 @@ void ajustaColunas(QTableView& lista)
 }
 
 JanelaRegistro::JanelaRegistro(Cadastro& cadastro, const DefinicaoJanela& definicao, QWidget* pai)
-    : QDialog(pai), cadastro_(cadastro), topicoAjuda_(definicao.topicoAjuda), barraSuperior_(new QWidget(this)),
+    : QDialog(pai), cadastro_(cadastro), topicoAjuda_(definicao.topicoAjuda),
+      confirmaExclusao_(definicao.confirmaExclusao), barraSuperior_(new QWidget(this)),
       abas_(new QTabWidget(this)), paginaCadastro_(new QWidget),
       modeloLista_(new ModeloResultado(definicao.titulosLista, this))
 {
@@ -179,6 +180,8 @@ void JanelaRegistro::alterar()
 void JanelaRegistro::excluir()
 {
     if (!cadastro_.carregado())
+        return;
+    if (!confirmaExclusao_.isEmpty() && !mensagem::confirma(confirmaExclusao_))
         return;
     cadastro_.exclui();
     grava();

@@ -30,6 +30,7 @@ struct DefinicaoJanela {
     QString legendaFechar;    // "&Voltar", "Sai&r"...
     QString topicoAjuda;      // "::/IDH_Topic1990.htm"
     QStringList titulosLista; // one per column of the list query
+    QString confirmaExclusao = {}; // the question "&Excluir" asks first; none when empty
 };
 
 // Sizes the columns of a list to their contents and titles; the widest (the name) takes the room
@@ -51,7 +52,7 @@ public:
     // Actions of the buttons.
     void inserir();  // a new record in edit mode
     void alterar();  // the loaded record in edit mode
-    void excluir();  // deletes the loaded record and saves at once, without asking
+    void excluir();  // deletes the loaded record and saves at once (asking first when the register says so)
     void ok();       // takes the edited record and saves the held change
     void cancelar(); // drops the held change, browse mode
     void pesquisar();
@@ -95,6 +96,7 @@ private:
 
     Cadastro& cadastro_;
     QString topicoAjuda_;
+    QString confirmaExclusao_;
     CamposRegistro campos_;
     bool editando_ = false;
     QWidget* focoEdicao_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "geracao.h"
 #include "listamanual.h"
+#include "registers/frmdiarias.h"
 #include "registers/frmgestores.h"
 #include "registers/frmresponsaveis.h"
 #include "relationships/frmfolha.h"
@@ -17,6 +18,8 @@ CatalogoTelas CatalogoTelas::padrao()
                [](const ContextoTela& ctx) { return new TFrmListaManual(ctx.navegador); });
     c.registra(QStringLiteral("TfrmGestores"),
                [](const ContextoTela& ctx) { return new TfrmGestores(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmCadDiarias"),
+               [](const ContextoTela& ctx) { return new TFrmCadDiarias(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmResponsaveis"),
                [](const ContextoTela& ctx) { return new TfrmResponsaveis(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFrmFolha"), [](const ContextoTela& ctx) { return new TFrmFolha(ctx.conexao, ctx.pai); });
