@@ -10,6 +10,7 @@ const Geradores& todosOsGeradores()
         geradores::dcr(g);
         geradores::pat(g); geradores::ctr(g);
         geradores::crd(g);
+        geradores::ose(g);
         return g;
     }();
     return todos;

@@ -13,4 +13,5 @@ void dcd(Geradores& g);
 void dcr(Geradores& g);
 void pat(Geradores& g); void ctr(Geradores& g);
 void crd(Geradores& g);
+void ose(Geradores& g);
 } // namespace geradores
