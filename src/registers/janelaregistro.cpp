@@ -43,7 +43,8 @@ bool ehCampo(const QObject* o)
 } // namespace
 
 JanelaRegistro::JanelaRegistro(Cadastro& cadastro, const DefinicaoJanela& definicao, QWidget* pai)
-    : QDialog(pai), cadastro_(cadastro), topicoAjuda_(definicao.topicoAjuda), barraSuperior_(new QWidget(this)),
+    : QDialog(pai), cadastro_(cadastro), topicoAjuda_(definicao.topicoAjuda),
+      perguntaExclusao_(definicao.perguntaExclusao), editaAposRecusa_(definicao.editaAposRecusa), barraSuperior_(new QWidget(this)),
       abas_(new QTabWidget(this)), paginaCadastro_(new QWidget),
       modeloLista_(new ModeloResultado(definicao.titulosLista, this))
 {
@@ -165,6 +166,8 @@ void JanelaRegistro::excluir()
 {
     if (!cadastro_.carregado())
         return;
+    if (!perguntaExclusao_.isEmpty() && !mensagem::confirma(perguntaExclusao_))
+        return;
     cadastro_.exclui();
     grava();
 }
@@ -196,13 +199,20 @@ void JanelaRegistro::cancelar()
 
 void JanelaRegistro::grava()
 {
+    bool recusada = false;
     try {
         cadastro_.grava();
     } catch (const fb::Erro& e) {
         mostraRecusa(e);
+        recusada = true;
     }
     atualizaLista();
     mostraRegistro();
+    // the refused values stay on screen, still being edited, for the user to correct
+    if (recusada && editaAposRecusa_ && editando_ && cadastro_.pendente()) {
+        foca(focoEdicao_);
+        return;
+    }
     saiEdicao();
 }
 

@@ -30,6 +30,8 @@ struct DefinicaoJanela {
     QString legendaFechar;    // "&Voltar", "Sai&r"...
     QString topicoAjuda;      // "::/IDH_Topic1990.htm"
     QStringList titulosLista; // one per column of the list query
+    QString perguntaExclusao = {}; // asked before deleting; empty deletes at once
+    bool editaAposRecusa = false;  // a change the database refused stays in edit mode
 };
 
 namespace janela {
@@ -47,7 +49,7 @@ public:
     // Actions of the buttons.
     void inserir();  // a new record in edit mode
     void alterar();  // the loaded record in edit mode
-    void excluir();  // deletes the loaded record and saves at once, without asking
+    void excluir();  // deletes the loaded record and saves at once (asking first when the register says so)
     void ok();       // takes the edited record and saves the held change
     void cancelar(); // drops the held change, browse mode
     void pesquisar();
@@ -91,6 +93,8 @@ private:
 
     Cadastro& cadastro_;
     QString topicoAjuda_;
+    QString perguntaExclusao_;
+    bool editaAposRecusa_;
     CamposRegistro campos_;
     bool editando_ = false;
     QWidget* focoEdicao_ = nullptr;

@@ -3,6 +3,7 @@
 #include "geracao.h"
 #include "listamanual.h"
 #include "registers/frmgestores.h"
+#include "registers/frmobras.h"
 #include "registers/frmresponsaveis.h"
 #include "relationships/frmfolha.h"
 #include "relationships/frmrelacionamento.h"
@@ -19,6 +20,8 @@ CatalogoTelas CatalogoTelas::padrao()
                [](const ContextoTela& ctx) { return new TfrmGestores(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmResponsaveis"),
                [](const ContextoTela& ctx) { return new TfrmResponsaveis(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmCadObras"),
+               [](const ContextoTela& ctx) { return new TFrmCadObras(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFrmFolha"), [](const ContextoTela& ctx) { return new TFrmFolha(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFrmRelacionaExtra"),
                [](const ContextoTela& ctx) { return criaRelacionaExtra(ctx.conexao, ctx.pai); });
