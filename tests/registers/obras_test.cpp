@@ -204,3 +204,17 @@ TEST_F(JanelaObrasTeste, OrgaoDigitadoMostraONome)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(JanelaObrasTeste, CabeEmTelaDe1366Por768)
+{
+    janela.inserir();
+    const QSize tamanho = janela.frameGeometry().size().expandedTo(janela.sizeHint());
+    EXPECT_LE(tamanho.width(), 1366);
+    EXPECT_LE(tamanho.height(), 768);
+    if (const QByteArray destino = qgetenv("RERED_CAPTURA"); !destino.isEmpty())
+        janela.grab().save(QString::fromLocal8Bit(destino));
+}
+
+} // namespace
