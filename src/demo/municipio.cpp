@@ -70,6 +70,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaDocumentosReceita(m);
     demo::populaPatrimonio(m);
     demo::populaCreditos(m);
+    demo::populaObras(m);
     t.confirma();
     demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
 

@@ -106,6 +106,7 @@ void populaDocumentos(Municipio& m); // creditors, invoices and items, payroll c
 void populaDocumentosReceita(Municipio& m); // contributors, cheques and reversals of the receipts
 void populaPatrimonio(Municipio& m); // assets, their movements, sectors and locations
 void populaCreditos(Municipio& m);  // decrees and their laws, movements between resource sources
+void populaObras(Municipio& m);     // public works and the commitments that pay for them
 
 // The court-code tables the relationship windows import, as text files in the data folder.
 void gravaTabelasTribunal(const QString& pastaDados);

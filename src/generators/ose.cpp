@@ -61,11 +61,13 @@ Gerador Gera901()
                            // the work's social security registration: not kept by the register
                            TCE_Texto(QString(), 20), TCE_Texto(QString(), 20), TCE_Texto(QString(), 12),
                            TCE_Texto(QString(), 6), TCE_Texto(QString(), 8), TCE_Texto(QString(), 12)});
-                a.ValidaTamanhoMinimo(9, u"DESCRIÇÃO DA OBRA OU SERVIÇO DE ENGENHARIA"_s, QString(), descricao);
-                a.ValidaTamanhoMinimo(16, u"NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA"_s, QString(), engenheiro);
-                a.ValidaTamanhoMinimo(20, u"NOME DA EMPRESA DE ENGENHARIA"_s, QString(), empresa);
-                a.ValidaTamanhoMinimo(23, u"ENDEREÇO DA EMPRESA DE ENGENHARIA"_s, QString(), endereco);
-                a.ValidaTamanhoMinimo(25, u"NOME DO MUNICIPIO EM QUE ESTA A EMPRESA DE ENGENHARIA"_s, QString(),
+                const QString solucao = u"INFORME NO MENU CADASTROS > OBRAS MUNICIPAIS/SERVIÇOS DE ENGENHARIA, OBRA "_s
+                                        + r[u"CODIGO_OBR"].texto() + u"."_s;
+                a.ValidaTamanhoMinimo(9, u"DESCRIÇÃO DA OBRA OU SERVIÇO DE ENGENHARIA"_s, solucao, descricao);
+                a.ValidaTamanhoMinimo(16, u"NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA"_s, solucao, engenheiro);
+                a.ValidaTamanhoMinimo(20, u"NOME DA EMPRESA DE ENGENHARIA"_s, solucao, empresa);
+                a.ValidaTamanhoMinimo(23, u"ENDEREÇO DA EMPRESA DE ENGENHARIA"_s, solucao, endereco);
+                a.ValidaTamanhoMinimo(25, u"NOME DO MUNICIPIO EM QUE ESTA A EMPRESA DE ENGENHARIA"_s, solucao,
                                       cidade);
             },
     };

@@ -13,6 +13,7 @@ namespace {
 
 const QString Minimo = u"CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER)."_s;
 const QString Invalido = u"CAMPO COM TAMANHO INVÁLIDO"_s;
+const QString Cadastro12345 = u"INFORME NO MENU CADASTROS > OBRAS MUNICIPAIS/SERVIÇOS DE ENGENHARIA, OBRA 12345."_s;
 QString b(int n) { return campoEmBranco(n); }
 
 // Fields 27 to 32 of OS.OSE, never kept by the register.
@@ -67,11 +68,11 @@ TEST_F(ObrasPublicas, ObrasDoMesComAsVerificacoes)
     EXPECT_EQ(t.statusDe(u"OS202603.OSE"_s)->imagem, ImagemStatus::Erro);
     EXPECT_EQ(t.errosDe(u"901 - OBRAS MUNICIPAIS OU SERVIÇOS DE ENGENHARIA"_s),
               (std::vector<QStringList>{
-                  {u"9"_s, u"DESCRIÇÃO DA OBRA OU SERVIÇO DE ENGENHARIA"_s, Minimo, QString(),
+                  {u"9"_s, u"DESCRIÇÃO DA OBRA OU SERVIÇO DE ENGENHARIA"_s, Minimo, Cadastro12345,
                    Invalido + u". VALOR DO CAMPO: \"Muro\" "_s, Servico},
-                  {u"16"_s, u"NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA"_s, Minimo, QString(), Invalido, Servico},
-                  {u"20"_s, u"NOME DA EMPRESA DE ENGENHARIA"_s, Minimo, QString(), Invalido, Servico},
-                  {u"23"_s, u"ENDEREÇO DA EMPRESA DE ENGENHARIA"_s, Minimo, QString(), Invalido, Servico},
+                  {u"16"_s, u"NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA"_s, Minimo, Cadastro12345, Invalido, Servico},
+                  {u"20"_s, u"NOME DA EMPRESA DE ENGENHARIA"_s, Minimo, Cadastro12345, Invalido, Servico},
+                  {u"23"_s, u"ENDEREÇO DA EMPRESA DE ENGENHARIA"_s, Minimo, Cadastro12345, Invalido, Servico},
               }));
 }
 
