@@ -72,6 +72,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaCreditos(m);
     demo::populaPagamentos(m);
     demo::populaDiarias(m);
+    demo::populaObras(m);
     t.confirma();
     demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
 

@@ -108,6 +108,7 @@ void populaPatrimonio(Municipio& m); // assets, their movements, sectors and loc
 void populaCreditos(Municipio& m);  // decrees and their laws, movements between resource sources
 void populaPagamentos(Municipio& m); // payment splits by account and cheque, bank transfers
 void populaDiarias(Municipio& m);   // the travel allowances registered and their payment orders
+void populaObras(Municipio& m);     // public works and the commitments that pay for them
 
 // The court-code tables the relationship windows import, as text files in the data folder.
 void gravaTabelasTribunal(const QString& pastaDados);

@@ -11,6 +11,7 @@ const Geradores& todosOsGeradores()
         geradores::pat(g); geradores::ctr(g);
         geradores::crd(g);
         geradores::out(g);
+        geradores::ose(g);
         return g;
     }();
     return todos;

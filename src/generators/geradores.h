@@ -14,4 +14,5 @@ void dcr(Geradores& g);
 void pat(Geradores& g); void ctr(Geradores& g);
 void crd(Geradores& g);
 void out(Geradores& g);
+void ose(Geradores& g);
 } // namespace geradores

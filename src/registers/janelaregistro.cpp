@@ -58,7 +58,8 @@ void ajustaColunas(QTableView& lista)
 
 JanelaRegistro::JanelaRegistro(Cadastro& cadastro, const DefinicaoJanela& definicao, QWidget* pai)
     : QDialog(pai), cadastro_(cadastro), topicoAjuda_(definicao.topicoAjuda),
-      confirmaExclusao_(definicao.confirmaExclusao), barraSuperior_(new QWidget(this)),
+      confirmaExclusao_(definicao.confirmaExclusao), editaAposRecusa_(definicao.editaAposRecusa),
+      barraSuperior_(new QWidget(this)),
       abas_(new QTabWidget(this)), paginaCadastro_(new QWidget),
       modeloLista_(new ModeloResultado(definicao.titulosLista, this))
 {
@@ -214,13 +215,20 @@ void JanelaRegistro::cancelar()
 
 void JanelaRegistro::grava()
 {
+    bool recusada = false;
     try {
         cadastro_.grava();
     } catch (const fb::Erro& e) {
         mostraRecusa(e);
+        recusada = true;
     }
     atualizaLista();
     mostraRegistro();
+    // the refused values stay on screen, still being edited, for the user to correct
+    if (recusada && editaAposRecusa_ && editando_ && cadastro_.pendente()) {
+        foca(focoEdicao_);
+        return;
+    }
     saiEdicao();
 }
 

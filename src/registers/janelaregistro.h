@@ -31,6 +31,7 @@ struct DefinicaoJanela {
     QString topicoAjuda;      // "::/IDH_Topic1990.htm"
     QStringList titulosLista; // one per column of the list query
     QString confirmaExclusao = {}; // the question "&Excluir" asks first; none when empty
+    bool editaAposRecusa = false;      // a change the database refused stays in edit mode
 };
 
 // Sizes the columns of a list to their contents and titles; the widest (the name) takes the room
@@ -97,6 +98,7 @@ private:
     Cadastro& cadastro_;
     QString topicoAjuda_;
     QString confirmaExclusao_;
+    bool editaAposRecusa_;
     CamposRegistro campos_;
     bool editando_ = false;
     QWidget* focoEdicao_ = nullptr;

@@ -4,6 +4,7 @@
 #include "listamanual.h"
 #include "registers/frmdiarias.h"
 #include "registers/frmgestores.h"
+#include "registers/frmobras.h"
 #include "registers/frmresponsaveis.h"
 #include "relationships/frmfolha.h"
 #include "relationships/frmrelacionamento.h"
@@ -22,6 +23,8 @@ CatalogoTelas CatalogoTelas::padrao()
                [](const ContextoTela& ctx) { return new TFrmCadDiarias(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmResponsaveis"),
                [](const ContextoTela& ctx) { return new TfrmResponsaveis(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmCadObras"),
+               [](const ContextoTela& ctx) { return new TFrmCadObras(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFrmFolha"), [](const ContextoTela& ctx) { return new TFrmFolha(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFrmRelacionaExtra"),
                [](const ContextoTela& ctx) { return criaRelacionaExtra(ctx.conexao, ctx.pai); });
