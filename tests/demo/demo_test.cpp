@@ -1,16 +1,13 @@
 // The demo installation.
 
-#include "apoio/geracaoteste.h"
+#include "apoio/demoteste.h"
 #include "app/conexao.h"
 #include "demo/municipio.h"
-#include "engine/catalogo.h"
-#include "generators/geradores.h"
-
-#include <map>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 // A fingerprint of the content that the seed decides.
@@ -91,27 +88,12 @@ TEST(Demo, PastaComAcentoFuncionaComOTorvIniEmWindows1252)
 // month totals equal the sums over the allocations, recomputed here straight from the movements.
 TEST(Demo, TotaisDoBalanceteDaDespesaIguaisAsSomasPorDotacao)
 {
-    QTemporaryDir dir;
-    criaDemo({dir.path(), QStringLiteral("2026"), 1, 1, false});
-    Conexao c(ConfiguracaoHost(Ambiente::comPasta(dir.path())));
-    const QString prefeitura =
-        c.banco().consulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE TIPO = 1")).valor(0, 0).texto();
-
-    ObservadorTeste obs;
-    Geracao g(c, todosOsGeradores(), obs);
-    g.selecao().mudaReferencia(QStringLiteral("03"));
-    for (const QString& grupo : catalogo::grupos())
-        g.selecao().marcaGrupo(grupo, grupo == u"BAL");
-    PedidoGeracao p;
-    p.referencia = 3;
-    p.responsabilidade = 0;
-    p.tipoEnvio = 0;
-    p.municipio = QStringLiteral("57");
-    p.empresa = prefeitura;
-    p.caminho = dir.path() + QStringLiteral("/saida/");
-    QDir().mkpath(p.caminho);
-    const ResultadoGeracao r = g.executa(p);
+    DemoTeste demo;
+    const ResultadoGeracao r = demo.executa(3, {QStringLiteral("BAL")});
     ASSERT_TRUE(r.desfecho == Desfecho::Sucesso || r.desfecho == Desfecho::ComErros) << r.erro.toStdString();
+    const Geracao& g = demo.geracao();
+    fb::Banco& banco = demo.conexao().banco();
+    const QString prefeitura = QStringLiteral("1");
 
     std::map<QString, Decimal> oficio;
     for (const RegistroOficio& o : g.oficio()) {
@@ -123,7 +105,7 @@ TEST(Demo, TotaisDoBalanceteDaDespesaIguaisAsSomasPorDotacao)
         " INNER JOIN DESDIS D ON D.FICHA = P.FICHA INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
         "INNER JOIN TABPROJATIV J ON J.PROJATIV = D.PROJATIV WHERE D.EXTRA = 'N' AND D.EMPRESA = ") + prefeitura;
     const auto soma = [&](const QString& de, const QString& data) {
-        return c.banco()
+        return banco
             .consulta(QStringLiteral("SELECT COALESCE(SUM(M.VADEM), 0) FROM ") + de + alocacoes + QStringLiteral(" AND M.VADEM > 0 AND M.")
                       + data + QStringLiteral(" BETWEEN '2026-03-01' AND '2026-03-31'"))
             .valor(0, 0)

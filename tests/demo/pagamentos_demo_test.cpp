@@ -1,18 +1,9 @@
 // The demo's payments, annulments and bank transfers through the .DCD files 604 to 607: every
 // record has the field count of its layout and every cheque of CP has its payment note in NP.
 
-#include "apoio/geracaoteste.h"
-#include "app/arquivos.h"
-#include "app/conexao.h"
-#include "app/win1252.h"
-#include "demo/municipio.h"
-#include "engine/catalogo.h"
-#include "generators/geradores.h"
+#include "apoio/demoteste.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -20,51 +11,26 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct DemoPagamentos : ::testing::Test {
-    static void SetUpTestSuite()
-    {
-        pasta = new QTemporaryDir;
-        criaDemo({pasta->path(), u"2026"_s, 1, 1, false});
-    }
+    static void SetUpTestSuite() { demo = new DemoTeste; }
     static void TearDownTestSuite()
     {
-        delete pasta;
-        pasta = nullptr;
+        delete demo;
+        demo = nullptr;
     }
 
-    // A run of June for the prefeitura with the .DCD group.
+    // A run of June for the prefeitura with the .DCD group; each send type writes into its own folder.
     ResultadoGeracao executa(int tipoEnvio)
     {
-        PedidoGeracao p;
-        p.referencia = 6;
-        p.responsabilidade = 0; // PR
-        p.tipoEnvio = tipoEnvio;
-        p.municipio = u"57"_s;
-        p.empresa = u"1"_s;
-        p.caminho = pasta->path() + u"/saida%1/"_s.arg(tipoEnvio);
-        QDir().mkpath(p.caminho);
-        SelecaoArquivos& s = geracao.selecao();
-        s.mudaReferencia(u"06"_s);
-        for (const QString& g : catalogo::grupos())
-            s.marcaGrupo(g, g == u"DCD");
-        return geracao.executa(p);
+        return demo->executa(6, {u"DCD"_s}, tipoEnvio, false, u"saida%1"_s.arg(tipoEnvio));
     }
-    QStringList linhas(const QString& nome) const
-    {
-        QFile f(arquivos::caminhoNativo(geracao.valores().PastaSaida + nome));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QString texto = win1252::decodifica(f.readAll());
-        texto.chop(2); // the last CR LF
-        return texto.split(u"\r\n"_s);
-    }
+    QStringList linhas(const QString& nome) const { return demo->linhas(nome); }
 
-    static QTemporaryDir* pasta;
-    Conexao conexao{ConfiguracaoHost(Ambiente::comPasta(pasta->path()))};
-    ObservadorTeste observador;
-    Geracao geracao{conexao, todosOsGeradores(), observador};
+    static DemoTeste* demo;
+    Geracao& geracao = demo->geracao();
+    ObservadorTeste& observador = demo->observador;
 };
 
-QTemporaryDir* DemoPagamentos::pasta = nullptr;
+DemoTeste* DemoPagamentos::demo = nullptr;
 
 void verificaCampos(const QStringList& l, int campos)
 {

@@ -1,17 +1,8 @@
 // The demo's revenue receipts through the revenue document files: every record has the field count
 // of its layout, and TR.DCR adds up to the month revenue of BR.BAL.
 
-#include "apoio/geracaoteste.h"
-#include "app/arquivos.h"
-#include "app/conexao.h"
-#include "app/win1252.h"
-#include "demo/municipio.h"
-#include "engine/catalogo.h"
-#include "generators/geradores.h"
+#include "apoio/demoteste.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -19,51 +10,26 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct DemoReceitas : ::testing::Test {
-    static void SetUpTestSuite()
-    {
-        pasta = new QTemporaryDir;
-        criaDemo({pasta->path(), u"2026"_s, 1, 1, false});
-    }
+    static void SetUpTestSuite() { demo = new DemoTeste; }
     static void TearDownTestSuite()
     {
-        delete pasta;
-        pasta = nullptr;
+        delete demo;
+        demo = nullptr;
     }
 
-    // A run of March for the prefeitura with the .BAL and .DCR groups.
+    // A run of March for the prefeitura with the .BAL and .DCR groups; each send type writes into its own folder.
     ResultadoGeracao executa(int tipoEnvio)
     {
-        PedidoGeracao p;
-        p.referencia = 3;
-        p.responsabilidade = 0; // PR
-        p.tipoEnvio = tipoEnvio;
-        p.municipio = u"57"_s;
-        p.empresa = u"1"_s;
-        p.caminho = pasta->path() + u"/saida%1/"_s.arg(tipoEnvio); // each test its own files
-        QDir().mkpath(p.caminho);
-        SelecaoArquivos& s = geracao.selecao();
-        s.mudaReferencia(u"03"_s);
-        for (const QString& g : catalogo::grupos())
-            s.marcaGrupo(g, g == u"BAL" || g == u"DCR");
-        return geracao.executa(p);
+        return demo->executa(3, {u"BAL"_s, u"DCR"_s}, tipoEnvio, false, u"saida%1"_s.arg(tipoEnvio));
     }
-    QStringList linhas(const QString& nome) const
-    {
-        QFile f(arquivos::caminhoNativo(geracao.valores().PastaSaida + nome));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QString texto = win1252::decodifica(f.readAll());
-        texto.chop(2); // the last CR LF
-        return texto.split(u"\r\n"_s);
-    }
+    QStringList linhas(const QString& nome) const { return demo->linhas(nome); }
 
-    static QTemporaryDir* pasta;
-    Conexao conexao{ConfiguracaoHost(Ambiente::comPasta(pasta->path()))};
-    ObservadorTeste observador;
-    Geracao geracao{conexao, todosOsGeradores(), observador};
+    static DemoTeste* demo;
+    Geracao& geracao = demo->geracao();
+    ObservadorTeste& observador = demo->observador;
 };
 
-QTemporaryDir* DemoReceitas::pasta = nullptr;
+DemoTeste* DemoReceitas::demo = nullptr;
 
 // Every line of the file with `campos` fields (text fields never hold a comma).
 void verificaCampos(const QStringList& l, int campos)
