@@ -7,6 +7,7 @@
 #include "geradores.h"
 #include "parametrizacao.h"
 
+#include <QHash>
 #include <array>
 #include <memory>
 
@@ -140,52 +141,64 @@ Gerador gerador302()
 
 // ---- 303 RX.BAL, 304 DX.BAL ------------------------------------------------------------------
 
+// 303: the accounts' receipts up to the month, one row per entity, court account, organ and unit.
 QString consulta303(const ValoresExecucao& x)
 {
-    return QStringLiteral(
-               "SELECT E.EMPRESA, COALESCE(R.BALCO_TCE, R.BALCO) AS COD_TCE, R.ORGAOREC AS ORGAO, "
-               "R.UNIDADEREC AS UNIDADE, SUM(A.VAREC) AS ACUMULADO, "
-               "(SELECT COALESCE(SUM(MA.VAREC), 0) FROM RECEIT MA "
-               "INNER JOIN RECDIS MR ON MR.FICHA = MA.FICHA "
-               "INNER JOIN RECTAB MT ON MT.CODRE = MR.CODRE "
-               "INNER JOIN TABEMPRESA ME ON ME.EMPRESA = MR.EMPRESA "
-               "WHERE MR.EXTRA = 'S' AND MA.DTLAN BETWEEN ")
-           + x.DataInicial + QStringLiteral(" AND ") + x.DataFinal
-           + QStringLiteral(" AND ME.EMPRESA = E.EMPRESA "
-                            "AND COALESCE(MR.BALCO_TCE, MR.BALCO) = COALESCE(R.BALCO_TCE, R.BALCO)) AS MES "
-                            "FROM RECEIT A "
-                            "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
-                            "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
-                            "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                            "WHERE R.EXTRA = 'S' AND A.DTLAN <= ")
+    return QStringLiteral("SELECT E.EMPRESA, COALESCE(R.BALCO_TCE, R.BALCO) AS COD_TCE, R.ORGAOREC AS ORGAO, "
+                          "R.UNIDADEREC AS UNIDADE, SUM(A.VAREC) AS ACUMULADO "
+                          "FROM RECEIT A "
+                          "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
+                          "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
+                          "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+                          "WHERE R.EXTRA = 'S' AND A.DTLAN <= ")
            + x.DataFinal + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades
            + QStringLiteral(") AND R.BALCO NOT LIKE '3237%' AND A.VAREC > 0 "
                             "GROUP BY 1, COALESCE(R.BALCO_TCE, R.BALCO), 3, 4 ORDER BY 3, 4, 2");
 }
 
+// The month of 303 belongs to the entity and the court account, whatever the organ and unit, and
+// takes every receipt of the account's court code (the 3237 transit accounts and the negative
+// entries included). Read once per file, by entity and court account.
+using MesesExtra = QHash<QString, Decimal>;
+
+QString chaveMesExtra(const fb::Valor& empresa, const fb::Valor& codigo)
+{
+    return empresa.texto() + u'|' + codigo.texto().trimmed();
+}
+
+MesesExtra mesesExtra(Arquivo& a)
+{
+    const fb::Resultado r = a.consulta(
+        QStringLiteral("SELECT R.EMPRESA, COALESCE(R.BALCO_TCE, R.BALCO) AS COD_TCE, SUM(A.VAREC) AS MES "
+                       "FROM RECEIT A "
+                       "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
+                       "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
+                       "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+                       "WHERE R.EXTRA = 'S' AND A.DTLAN BETWEEN ")
+        + a.x.DataInicial + QStringLiteral(" AND ") + a.x.DataFinal + QStringLiteral(" AND R.EMPRESA IN (")
+        + a.x.ListaEntidades + QStringLiteral(") GROUP BY 1, 2"));
+    MesesExtra meses;
+    for (size_t i = 0; i < r.tamanho(); ++i) {
+        if (!r.valor(i, 1).nulo())
+            meses.insert(chaveMesExtra(r.valor(i, 0), r.valor(i, 1)), r.valor(i, 2).decimal());
+    }
+    return meses;
+}
+
+// 304: the payments of the extra-budget allocations up to the month, one row per unit, entity,
+// extra-budget account, court account and year of the carried-over commitment, with the row's own
+// payments of the month and to date.
 QString consulta304(const ValoresExecucao& x)
 {
-    // The payments of the same entity, organ, unit and court account.
-    const QString pagamentos =
-        QStringLiteral("(SELECT COALESCE(SUM(MA.VAPAG), 0) FROM VIEWVAPAG MA "
-                       "LEFT JOIN DESDIS MB ON MB.FICHA = MA.FICHA "
-                       "LEFT JOIN TABEMPRESA ME ON ME.EMPRESA = MB.EMPRESA "
-                       "WHERE MB.EXTRA = 'S' AND ME.EMPRESA = E.EMPRESA "
-                       "AND SUBSTRING(MB.CODLO FROM 1 FOR 2) = SUBSTRING(B.CODLO FROM 1 FOR 2) "
-                       "AND SUBSTRING(MB.CODLO FROM 3 FOR 2) = SUBSTRING(B.CODLO FROM 3 FOR 2) "
-                       "AND COALESCE(MB.BALCO_TCE, MB.BALCO) = COALESCE(B.BALCO_TCE, B.BALCO) AND ");
     return QStringLiteral("SELECT B.CODLO, E.EMPRESA, B.FICHA_EXTRA, B.ORGAO, B.UNIDADE, "
-                          "COALESCE(B.BALCO_TCE, B.BALCO) AS COD_TCE, ")
-           + pagamentos + QStringLiteral("MB.FICHA_EXTRA = B.FICHA_EXTRA AND MA.DTPAG BETWEEN ") + x.DataInicial
-           + QStringLiteral(" AND ") + x.DataFinal + QStringLiteral(") AS MES, ") + pagamentos
-           + QStringLiteral("MA.DTPAG <= ") + x.DataFinal
-           + QStringLiteral(") AS ACUMULADO, D.ANO_RESTO "
+                          "COALESCE(B.BALCO_TCE, B.BALCO) AS COD_TCE, "
+                          "COALESCE(SUM(CASE WHEN A.DTPAG >= ")
+           + x.DataInicial
+           + QStringLiteral(" THEN A.VAPAG END), 0) AS MES, COALESCE(SUM(A.VAPAG), 0) AS ACUMULADO, D.ANO_RESTO "
                             "FROM VIEWVAPAG A "
                             "LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
-                            "LEFT JOIN EXTRA X ON X.EXTRA = B.FICHA "
                             "LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA "
                             "LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP "
-                            "LEFT JOIN TRANSFENTIDADE F ON F.TRANSFENTIDADE = D.TRANSFENTIDADE "
                             "WHERE B.EXTRA = 'S' AND A.DTPAG <= ")
            + x.DataFinal + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades
            + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, COALESCE(B.BALCO_TCE, B.BALCO), D.ANO_RESTO ORDER BY 1,2,5");
@@ -193,11 +206,11 @@ QString consulta304(const ValoresExecucao& x)
 
 // 303 and 304: the same record; 304's carried-over commitments complete their court account
 // with their year.
-void registroExtra(Arquivo& a, const fb::Linha& r, const QString& complemento)
+void registroExtra(Arquivo& a, const fb::Linha& r, const QString& complemento, const Decimal& mes)
 {
     a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"])
                          << SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), complemento))
-                         << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1) << Zero << Zero << valor(r[u"MES"])
+                         << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1) << Zero << Zero << TCE_Valor(2, mes)
                          << valor(r[u"ACUMULADO"]));
     a.TotalArquivo1 += r[u"ACUMULADO"].decimal();
 }
@@ -384,16 +397,24 @@ void geradores::bal(Geradores& g)
             },
     });
     g.adiciona(gerador302());
+    auto meses = std::make_shared<MesesExtra>();
     g.adiciona({
         .codigo = QStringLiteral("303"),
         .consulta = consulta303,
-        .registro = [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, QString()); },
+        .registro =
+            [meses](Arquivo& a, const fb::Linha& r) {
+                const Decimal mes =
+                    r[u"COD_TCE"].nulo() ? Decimal() : meses->value(chaveMesExtra(r[u"EMPRESA"], r[u"COD_TCE"]));
+                registroExtra(a, r, QString(), mes);
+            },
         .oficio = oficioTotal1,
+        .preparo = [meses](Arquivo& a) { *meses = mesesExtra(a); },
     });
     g.adiciona({
         .codigo = QStringLiteral("304"),
         .consulta = consulta304,
-        .registro = [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, r[u"ANO_RESTO"].texto()); },
+        .registro =
+            [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, r[u"ANO_RESTO"].texto(), r[u"MES"].decimal()); },
         .oficio = oficioTotal1,
     });
     g.adiciona({

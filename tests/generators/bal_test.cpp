@@ -98,13 +98,14 @@ TEST_F(Balancetes, ExtraOrcamentariasComContasDoTribunal)
                            u"\"303\",\"057\",202600,\"03\",\"01\",218810101,202601,\"C\",0.00,0.00,42.00,540.00"_s}));
     EXPECT_EQ(oficio(u"303"_s).at(0).VALOR, dec("600.00"));
 
-    // Payables of 2016 and of this year on the same 3211 account: two rows with the same amounts
-    // (the order of rows that tie is free).
+    // Payables of 2016 and of this year on the same 3211 account: two rows, each with its own
+    // payments (2016: 150 in March, 200 to date; this year: 100 and 100); the order of rows that tie
+    // is free. April's payment counts nowhere.
     EXPECT_EQ(ordenadas(u"DX202603.BAL"_s),
-              (QStringList{u"\"304\",\"057\",202600,\"03\",\"01\",10000,202601,\"C\",0.00,0.00,250.00,300.00"_s,
-                           u"\"304\",\"057\",202600,\"03\",\"01\",100002016,202601,\"C\",0.00,0.00,250.00,300.00"_s,
+              (QStringList{u"\"304\",\"057\",202600,\"03\",\"01\",10000,202601,\"C\",0.00,0.00,100.00,100.00"_s,
+                           u"\"304\",\"057\",202600,\"03\",\"01\",100002016,202601,\"C\",0.00,0.00,150.00,200.00"_s,
                            u"\"304\",\"057\",202600,\"03\",\"01\",100040000,202601,\"C\",0.00,0.00,0.00,90.00"_s}));
-    EXPECT_EQ(oficio(u"304"_s).at(0).VALOR, dec("690.00"));
+    EXPECT_EQ(oficio(u"304"_s).at(0).VALOR, dec("390.00"));
 }
 
 // Several units may carry the entity's court number; the amounts are not repeated for each of them.
@@ -115,7 +116,7 @@ TEST_F(Balancetes, UnidadesComOMesmoNumeroDoTribunalNaoMultiplicamValores)
     EXPECT_EQ(t.linhas(u"BR202603.BAL"_s).value(0),
               u"\"301\",\"057\",202600,\"03\",\"01\",\"1112020000\",\"1\",\"00\",202601,\"C\",1200.00,0.00,0.00,150.25,450.25"_s);
     EXPECT_EQ(oficio(u"303"_s).at(0).VALOR, dec("600.00"));
-    EXPECT_EQ(oficio(u"304"_s).at(0).VALOR, dec("690.00"));
+    EXPECT_EQ(oficio(u"304"_s).at(0).VALOR, dec("390.00"));
 }
 
 TEST_F(Balancetes, BalanceteContabilDeJaneiroComNaturezaDosSaldos)
