@@ -8,6 +8,7 @@
 #include "registers/frmresponsaveis.h"
 #include "relationships/frmfolha.h"
 #include "relationships/frmrelacionamento.h"
+#include "relationships/frmunidadereceita.h"
 #include "utilities/frmcaminhonotas.h"
 
 CatalogoTelas CatalogoTelas::padrao()
@@ -30,6 +31,14 @@ CatalogoTelas CatalogoTelas::padrao()
                [](const ContextoTela& ctx) { return criaRelacionaExtra(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFrmRelacionaFonteRecurso"),
                [](const ContextoTela& ctx) { return criaRelacionaFonteRecurso(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFSIMPoder"), [](const ContextoTela& ctx) { return criaSIMPoder(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFSIMUOrcamentaria"),
+               [](const ContextoTela& ctx) { return criaSIMUOrcamentaria(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFSIMUnidade"), [](const ContextoTela& ctx) { return criaSIMUnidade(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFRMCCorrente"),
+               [](const ContextoTela& ctx) { return criaContasBancarias(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmUnidadeReceita"),
+               [](const ContextoTela& ctx) { return new TFrmUnidadeReceita(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmCaminhoNotas"),
                [](const ContextoTela& ctx) { return new TfrmCaminhoNotas(ctx.conexao, ctx.pai); });
     return c;
