@@ -97,9 +97,9 @@ TEST_F(CodigosTribunal, CodigosGravadosChegamAoBASDaProximaGeracao)
     t.executa(t.pedido(u"03"_s), {u"BAS"_s});
     EXPECT_EQ(t.linhas(u"UG202603.BAS"_s),
               QStringList{uR"("108","057",202600,4,"02","01",20260101,202601,"GABINETE DO PREFEITO",20260101,"045/2001")"_s});
-    EXPECT_TRUE(t.linhas(u"CC202603.BAS"_s)
+    EXPECT_TRUE(t.linhas(u"CB202603.BAS"_s)
                     .contains(uR"("106","057",202600,"02","01","0004","000116","0000000088",202603,20260320,10.00,1,"00","CONVENIO")"_s))
-        << t.linhas(u"CC202603.BAS"_s).join(u'\n').toStdString();
+        << t.linhas(u"CB202603.BAS"_s).join(u'\n').toStdString();
 }
 
 TEST_F(CodigosTribunal, CodigoEmBrancoGravaNuloSoNaLinhaDaChave)
@@ -189,4 +189,27 @@ TEST_F(CodigosTribunal, UnidadeDeReceitaIdaEVolta)
     relida.limpa();
     relida.grava();
     EXPECT_TRUE(nulo(u"SELECT TCECE_REC FROM CADCLI"_s));
+}
+
+// The managing unit's court number typed here is the unit of the next run's daily accounting
+// balances (307 BE.BAL).
+TEST(CodigosTribunalBalancete, CodigoDaUnidadeGestoraChegaAoBAL)
+{
+    Geradores registro;
+    geradores::bal(registro);
+    GeracaoTeste t{&registro};
+    t.conexao().banco();
+    t.instalacao.executaArquivo(u"generators/fixtures/bal.sql"_s);
+    Relacionamento unidades(t.conexao(), relacionamentos::unidades());
+    unidades.abre();
+    unidades.altera(linhaDe(unidades, {{u"ORGAO", u"03"_s}, {u"UNIDADE", u"01"_s}}), u"7"_s);
+    unidades.grava();
+
+    t.executa(t.pedido(u"03"_s), {u"BAL"_s});
+    const QString iptu = u"\"307\",\"057\",202600,07,\"621200000000000\",\"111202000000000\",\"1\",\"00\","_s;
+    EXPECT_EQ(t.linhas(u"BE202603.BAL"_s),
+              (QStringList{u"\"307\",\"057\",202600,07,\"521100000000000\",\"111202000000000\",\"1\",\"00\",202601,\"D\",0.00,150.00,0.00,\"D\",150.00"_s,
+                           iptu + u"202601,\"D\",0.00,0.00,100.00,\"C\",100.00"_s,
+                           iptu + u"202602,\"C\",100.00,0.00,50.00,\"C\",150.00"_s,
+                           iptu + u"202603,\"C\",150.00,20.00,70.00,\"C\",200.00"_s}));
 }
