@@ -5,6 +5,7 @@
 #include "registers/frmdiarias.h"
 #include "registers/frmgestores.h"
 #include "registers/frmobras.h"
+#include "registers/frmorgaos.h"
 #include "registers/frmresponsaveis.h"
 #include "relationships/frmfolha.h"
 #include "relationships/frmrelacionamento.h"
@@ -31,6 +32,7 @@ CatalogoTelas CatalogoTelas::padrao()
                [](const ContextoTela& ctx) { return criaRelacionaExtra(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFrmRelacionaFonteRecurso"),
                [](const ContextoTela& ctx) { return criaRelacionaFonteRecurso(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmOrgaoSIM"), [](const ContextoTela& ctx) { return new TfrmOrgaoSIM(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFSIMPoder"), [](const ContextoTela& ctx) { return criaSIMPoder(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFSIMUOrcamentaria"),
                [](const ContextoTela& ctx) { return criaSIMUOrcamentaria(ctx.conexao, ctx.pai); });

@@ -53,7 +53,7 @@ INSERT INTO CADCLI (MEXER, CLNT1, CGC) VALUES ('2026', 'PREFEITURA MUNICIPAL DE 
 TEST_F(JanelasCodigos, TelasNoCatalogo)
 {
     const CatalogoTelas c = CatalogoTelas::padrao();
-    for (const char* tela : {"TFSIMPoder", "TFSIMUOrcamentaria", "TFSIMUnidade", "TFRMCCorrente", "TFrmUnidadeReceita"})
+    for (const char* tela : {"TfrmOrgaoSIM", "TFSIMPoder", "TFSIMUOrcamentaria", "TFSIMUnidade", "TFRMCCorrente", "TFrmUnidadeReceita"})
         EXPECT_TRUE(c.fabrica(QString::fromLatin1(tela))) << tela;
 }
 
