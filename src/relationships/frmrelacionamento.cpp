@@ -231,9 +231,22 @@ void FrmRelacionamento::atualizaLinhaTribunal()
 void FrmRelacionamento::escolheCodigo()
 {
     const QModelIndex atual = grade_->currentIndex();
-    if (!def_.tabela || !atual.isValid())
+    if (!atual.isValid())
         return;
     const size_t linha = size_t(atual.row());
+    if (def_.escolhe) {
+        if (const auto valores = def_.escolhe(relacao_.conexao(), this)) {
+            for (int c = 0; c < def_.colunas.size(); ++c) {
+                const qsizetype i = def_.codigos.indexOf(def_.colunas.at(c).first);
+                if (i >= 0 && i < valores->size())
+                    modelo_->setData(modelo_->index(int(linha), c), valores->at(i), Qt::EditRole);
+            }
+        }
+        grade_->setCurrentIndex(atual);
+        return;
+    }
+    if (!def_.tabela)
+        return;
     const QString situacao = relacao_.lista().valor(linha, def_.situacao.first).texto() + QStringLiteral(" - ")
                              + relacao_.lista().valor(linha, def_.situacao.second).texto();
     FrmPesquisaTCE picker(relacao_.conexao(), *def_.tabela, def_.tituloPesquisa, situacao, this);
@@ -253,7 +266,7 @@ void FrmRelacionamento::escolheCodigo()
 bool FrmRelacionamento::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == grade_ && evento->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2 && def_.tabela) {
+        && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2 && (def_.tabela || def_.escolhe)) {
         escolheCodigo();
         return true;
     }

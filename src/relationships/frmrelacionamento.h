@@ -7,6 +7,7 @@
 #include "utilities/tabelatribunal.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -34,6 +35,9 @@ struct DefinicaoJanelaRelacionamento {
     // them is blank; money-green when all are filled and `verde`.
     QStringList codigos;
     bool verde = false;
+    // F2 without a court-code table: a picker over the window that answers the values of `codigos`
+    // for the current row, in their order (nullopt: nothing chosen).
+    std::function<std::optional<QStringList>(Conexao&, QWidget*)> escolhe;
 };
 
 class FrmRelacionamento : public QDialog {

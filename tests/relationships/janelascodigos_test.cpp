@@ -3,12 +3,14 @@
 // message, a refusal shown with the typed values kept.
 
 #include "apoio/instalacaoteste.h"
+#include "registers/frmgestores.h"
 #include "relationships/frmrelacionamento.h"
 #include "relationships/frmunidadereceita.h"
 #include "relationships/pesquisas.h"
 #include "ui/apoioui.h"
 #include "ui/telas.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,4 +164,29 @@ TEST_F(JanelasCodigos, UnidadeDeReceitaEscolhidaNaPesquisa)
     EXPECT_EQ(j.codigo()->text(), u"0105");
     EXPECT_EQ(j.nome()->text(), u"SECRETARIA DE SAÚDE");
     EXPECT_TRUE(mensagens.mensagens.empty());
+}
+
+TEST_F(JanelasCodigos, F2NaContaBancariaTrazOrgaoEUnidadeDaUnidadeGestoraSemGravar)
+{
+    std::unique_ptr<FrmRelacionamento> j(criaContasBancarias(conexao, nullptr));
+    j->show();
+    QAbstractItemModel* m = j->grade()->model();
+    const int convenio = 5;
+    j->grade()->setCurrentIndex(m->index(convenio, 0));
+
+    LimiteModal limite;
+    QTimer escolhe;
+    QObject::connect(&escolhe, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<TFrmPesquisaUnidade*>(QApplication::activeModalWidget()))
+            d->escolhe(2); // 01/05/01, the FMS
+    });
+    escolhe.start(20);
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(j->grade(), &f2);
+    escolhe.stop();
+    EXPECT_EQ(m->index(convenio, 0).data().toString(), u"05");
+    EXPECT_EQ(m->index(convenio, 1).data().toString(), u"01");
+    EXPECT_EQ(umValor(u"SELECT COALESCE(ORGAOCC, '-') FROM DESCON WHERE CONTA = 6"_s), u"-");
+    j->botaoSalvar()->click();
+    EXPECT_EQ(umValor(u"SELECT ORGAOCC || '/' || UNIDADECC FROM DESCON WHERE CONTA = 6"_s), u"05/01");
 }
