@@ -22,9 +22,12 @@
 // change is held by the Relacionamento until the save.
 class ModeloRelacionamento : public QAbstractTableModel {
 public:
-    ModeloRelacionamento(Relacionamento& r, QList<std::pair<QString, QString>> colunas, QObject* pai)
-        : QAbstractTableModel(pai), r_(r), colunas_(std::move(colunas))
+    ModeloRelacionamento(Relacionamento& r, QList<std::pair<QString, QString>> colunas, QStringList codigos,
+                         bool verde, QObject* pai)
+        : QAbstractTableModel(pai), r_(r), colunas_(std::move(colunas)), codigos_(std::move(codigos)), verde_(verde)
     {
+        if (codigos_.isEmpty())
+            codigos_ << r_.definicao().colunaCodigo;
     }
     void recarrega(const TabelaTribunal* tabela)
     {
@@ -35,35 +38,44 @@ public:
     int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : int(r_.linhas()); }
     int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : int(colunas_.size()); }
     bool ehCodigo(int coluna) const { return colunas_.at(coluna).first == r_.definicao().colunaCodigo; }
+    bool editavel(int coluna) const { return r_.editavel(colunas_.at(coluna).first); }
 
     QVariant data(const QModelIndex& i, int papel) const override
     {
         const size_t linha = size_t(i.row());
-        const bool codigo = ehCodigo(i.column());
+        const QString& coluna = colunas_.at(i.column()).first;
         if (papel == Qt::DisplayRole || papel == Qt::EditRole)
-            return codigo ? r_.codigo(linha) : r_.lista().valor(linha, colunas_.at(i.column()).first).texto();
-        if (papel == Qt::BackgroundRole && codigo) {
-            // blank: light red; not in the court table: light yellow
-            const QString c = r_.codigo(linha);
-            if (c.isEmpty())
-                return QColor(255, 204, 204);
-            if (tabela_ && !tabela_->procura(SoNumeros(c)))
+            return editavel(i.column()) ? r_.valor(linha, coluna) : r_.lista().valor(linha, coluna).texto();
+        if (papel == Qt::BackgroundRole && codigos_.contains(coluna)) {
+            // blank: light red; not in the court table: light yellow; filled: money-green
+            for (const QString& c : codigos_) {
+                if (r_.valor(linha, c).isEmpty())
+                    return QColor(255, 204, 204);
+            }
+            if (tabela_ && !tabela_->procura(SoNumeros(r_.valor(linha, coluna))))
                 return QColor(255, 255, 204);
+            if (verde_)
+                return QColor(192, 220, 192);
         }
         return {};
     }
     bool setData(const QModelIndex& i, const QVariant& valor, int papel) override
     {
-        if (papel != Qt::EditRole || !ehCodigo(i.column()))
+        if (papel != Qt::EditRole || !editavel(i.column()))
             return false;
-        r_.altera(size_t(i.row()), valor.toString().trimmed().left(r_.definicao().tamanhoCodigo));
-        emit dataChanged(i, i);
+        const QString& coluna = colunas_.at(i.column()).first;
+        QString texto = valor.toString().trimmed();
+        if (const int tamanho = r_.tamanho(coluna); tamanho > 0)
+            texto = texto.left(tamanho);
+        r_.altera(size_t(i.row()), coluna, texto);
+        // the row: the colours of codes coloured together follow
+        emit dataChanged(index(i.row(), 0), index(i.row(), columnCount() - 1));
         return true;
     }
     Qt::ItemFlags flags(const QModelIndex& i) const override
     {
         const Qt::ItemFlags f = QAbstractTableModel::flags(i);
-        return ehCodigo(i.column()) ? f | Qt::ItemIsEditable : f;
+        return editavel(i.column()) ? f | Qt::ItemIsEditable : f;
     }
     QVariant headerData(int secao, Qt::Orientation o, int papel) const override
     {
@@ -75,6 +87,8 @@ public:
 private:
     Relacionamento& r_;
     QList<std::pair<QString, QString>> colunas_;
+    QStringList codigos_;
+    bool verde_;
     const TabelaTribunal* tabela_ = nullptr;
 };
 
@@ -99,8 +113,9 @@ FrmRelacionamento::FrmRelacionamento(Conexao& conexao, const DefinicaoRelacionam
 
     vazios_ = new QCheckBox(QStringLiteral("Mostrar Somente os NÃO preenchidos"), this);
     layout->addWidget(vazios_);
+    vazios_->setVisible(!relacao.somenteVazios.isEmpty());
 
-    modelo_ = new ModeloRelacionamento(relacao_, def_.colunas, this);
+    modelo_ = new ModeloRelacionamento(relacao_, def_.colunas, def_.codigos, def_.verde, this);
     grade_ = new QTableView(this);
     grade_->setModel(modelo_);
     grade_->setAlternatingRowColors(true);
@@ -121,7 +136,10 @@ FrmRelacionamento::FrmRelacionamento(Conexao& conexao, const DefinicaoRelacionam
     }
 
     auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
+    if (!def_.orientacao.isEmpty())
+        botoes->addWidget(new QLabel(def_.orientacao, this), 1);
+    else
+        botoes->addStretch();
     salvar_ = new QPushButton(def_.legendaSalvar, this);
     auto* voltar = new QPushButton(QStringLiteral("&Voltar"), this);
     botoes->addWidget(salvar_);
@@ -186,8 +204,13 @@ void FrmRelacionamento::salvar()
 
 void FrmRelacionamento::mostraRecusa(const fb::Erro& erro)
 {
+    mostraRecusaGravacao(relacao_.conexao(), erro);
+}
+
+void mostraRecusaGravacao(Conexao& conexao, const fb::Erro& erro)
+{
     // The save-failure translation first; a refusal it does not know gets the application's.
-    traducao::LeitorBancoPrivado leitor(relacao_.conexao().host());
+    traducao::LeitorBancoPrivado leitor(conexao.host());
     std::vector<traducao::Caixa> caixas = traducao::TrataErroGravacao(erro.mensagem(), leitor).caixas;
     if (caixas.empty())
         caixas = traducao::AppException(traducao::classifica(erro), false);
@@ -208,9 +231,22 @@ void FrmRelacionamento::atualizaLinhaTribunal()
 void FrmRelacionamento::escolheCodigo()
 {
     const QModelIndex atual = grade_->currentIndex();
-    if (!def_.tabela || !atual.isValid())
+    if (!atual.isValid())
         return;
     const size_t linha = size_t(atual.row());
+    if (def_.escolhe) {
+        if (const auto valores = def_.escolhe(relacao_.conexao(), this)) {
+            for (int c = 0; c < def_.colunas.size(); ++c) {
+                const qsizetype i = def_.codigos.indexOf(def_.colunas.at(c).first);
+                if (i >= 0 && i < valores->size())
+                    modelo_->setData(modelo_->index(int(linha), c), valores->at(i), Qt::EditRole);
+            }
+        }
+        grade_->setCurrentIndex(atual);
+        return;
+    }
+    if (!def_.tabela)
+        return;
     const QString situacao = relacao_.lista().valor(linha, def_.situacao.first).texto() + QStringLiteral(" - ")
                              + relacao_.lista().valor(linha, def_.situacao.second).texto();
     FrmPesquisaTCE picker(relacao_.conexao(), *def_.tabela, def_.tituloPesquisa, situacao, this);
@@ -230,7 +266,7 @@ void FrmRelacionamento::escolheCodigo()
 bool FrmRelacionamento::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == grade_ && evento->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2 && def_.tabela) {
+        && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2 && (def_.tabela || def_.escolhe)) {
         escolheCodigo();
         return true;
     }

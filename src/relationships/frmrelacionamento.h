@@ -7,6 +7,7 @@
 #include "utilities/tabelatribunal.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -29,6 +30,14 @@ struct DefinicaoJanelaRelacionamento {
     QString tituloPesquisa;                     // the picker's heading
     std::pair<QString, QString> situacao;       // the columns of the picker's status line
     QString dica;                               // the grid's hint
+    QString orientacao;                         // the guidance line above the buttons
+    // The code columns coloured together (default: the court-code column): light red while any of
+    // them is blank; money-green when all are filled and `verde`.
+    QStringList codigos;
+    bool verde = false;
+    // F2 without a court-code table: a picker over the window that answers the values of `codigos`
+    // for the current row, in their order (nullopt: nothing chosen).
+    std::function<std::optional<QStringList>(Conexao&, QWidget*)> escolhe;
 };
 
 class FrmRelacionamento : public QDialog {
@@ -71,5 +80,12 @@ private:
 // The two windows of the "Relacionamentos" menu.
 FrmRelacionamento* criaRelacionaExtra(Conexao& conexao, QWidget* pai);
 FrmRelacionamento* criaRelacionaFonteRecurso(Conexao& conexao, QWidget* pai);
+// The court's numbers of powers, organs, units and bank accounts.
+FrmRelacionamento* criaSIMPoder(Conexao& conexao, QWidget* pai);
+FrmRelacionamento* criaSIMUOrcamentaria(Conexao& conexao, QWidget* pai);
+FrmRelacionamento* criaSIMUnidade(Conexao& conexao, QWidget* pai);
+FrmRelacionamento* criaContasBancarias(Conexao& conexao, QWidget* pai);
+// A refused save, translated, in message boxes.
+void mostraRecusaGravacao(Conexao& conexao, const fb::Erro& erro);
 // The court-code table file of a kind in the data folder of the year.
 QString caminhoTabelaTribunal(const Conexao& conexao, const TipoTabela& tipo);

@@ -11,14 +11,23 @@
 #include <QMap>
 #include <QString>
 
+// A further column the user fills beside the court code (a unit's law number and date).
+struct ColunaRelacionamento {
+    QString nome;      // the column of the host table and of the list
+    int tamanho = 0;   // characters it takes; 0 for a date
+    bool data = false; // typed dd/mm/yyyy
+};
+
 struct DefinicaoRelacionamento {
     QString tabela;       // the host table written: "EXTRA"
     QString chave;        // its key column, also a column of the list: "EXTRA"
     QString colunaCodigo; // the court-code column, also a column of the list: "BALCO_TCE"
     int tamanhoCodigo;    // characters the column takes
     QString selecao;      // the list query without condition or ordering
-    QString somenteVazios; // the condition that keeps the records without a code
+    QString somenteVazios; // the condition that keeps the records without a code; empty: no filter
     QString ordem;        // "ORDER BY ..."
+    QStringList outrasChaves;                     // the rest of a key of several columns
+    std::vector<ColunaRelacionamento> outrasColunas; // further columns the user fills
 };
 
 namespace relacionamentos {
@@ -27,6 +36,14 @@ namespace relacionamentos {
 const DefinicaoRelacionamento& contasExtra();
 // Resource-source groups (FONGRUPO.FONGRUPOTCE).
 const DefinicaoRelacionamento& fontesRecurso();
+// The court's numbers of the host's powers (TABPODER.CODTCE, the court's organ), organs
+// (TABORGAO.CODTCE, the court's budget unit) and units (TABUNIDADE.CODTCE, the managing unit, with
+// the law that created it), each listed when it has a budget allocation.
+const DefinicaoRelacionamento& poderes();
+const DefinicaoRelacionamento& orgaos();
+const DefinicaoRelacionamento& unidades();
+// The court's organ and budget unit of each bank account (DESCON.ORGAOCC, UNIDADECC).
+const DefinicaoRelacionamento& contasBancarias();
 
 // The court codes the extra-budget accounts already carry, with the account's description, in the
 // order of the host accounts (each code once).
@@ -49,11 +66,17 @@ public:
     const fb::Resultado& lista() const { return lista_; }
     size_t linhas() const { return lista_.tamanho(); }
     // The code of a row as shown: the held one, else the stored one.
-    QString codigo(size_t linha) const;
+    QString codigo(size_t linha) const { return valor(linha, def_.colunaCodigo); }
+    // The same for any column the user fills.
+    QString valor(size_t linha, const QString& coluna) const;
+    bool editavel(const QString& coluna) const;
+    // Characters a column the user fills takes (0: a date).
+    int tamanho(const QString& coluna) const;
     bool alterado(size_t linha) const;
     // Holds a typed code for the row (blanks at both ends removed; blank means no code). Nothing
     // reaches the database before grava().
-    void altera(size_t linha, const QString& codigo);
+    void altera(size_t linha, const QString& codigo) { altera(linha, def_.colunaCodigo, codigo); }
+    void altera(size_t linha, const QString& coluna, const QString& texto);
     bool pendente() const { return !edicoes_.isEmpty(); }
 
     // Writes every held code in one transaction and reopens the list. When the database refuses any
@@ -63,9 +86,11 @@ public:
 
 private:
     struct Edicao {
-        fb::Valor chave;
-        QString codigo;
+        std::vector<fb::Valor> chave;
+        QMap<QString, QString> valores; // by column
     };
+    const ColunaRelacionamento* coluna(const QString& nome) const;
+    fb::Valor parametro(const QString& coluna, const QString& texto) const;
     QString chaveDaLinha(size_t linha) const;
 
     Conexao& conexao_;

@@ -14,6 +14,7 @@
 #include "opendiretorio.h"
 #include "principal.h"
 #include "programa.h"
+#include "registers/pesquisaempresa.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -52,13 +53,6 @@ const QString PerguntaFechar = QStringLiteral(
 const QString Cancelando =
     QStringLiteral("Cancelando... a geração para no próximo registro e descarta o arquivo em curso.");
 const QString SemEtiqueta = QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta.");
-
-// The entity search window is not in this version yet.
-std::optional<EntidadePesquisada> pesquisaEmDesenvolvimento(QWidget*)
-{
-    mensagem::informa(EmDesenvolvimento);
-    return std::nullopt;
-}
 
 Mensageiro::Icone iconeMensageiro(Icone icone)
 {
@@ -120,7 +114,7 @@ QWidget* comLegenda(const QString& legenda, std::initializer_list<QWidget*> cont
 TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& geradores, QWidget* pai)
     : QWidget(pai), conexao_(conexao), ponte_(*this, *this),
       geracao_(std::make_unique<Geracao>(conexao, geradores, ponte_)),
-      pesquisa_(pesquisaEmDesenvolvimento), modeloErros_(new ModeloErros(this)), abas_(new QTabWidget)
+      pesquisa_([this](QWidget* pai) { return pesquisaEmpresa(conexao_, pai); }), modeloErros_(new ModeloErros(this)), abas_(new QTabWidget)
 {
     setWindowTitle(QStringLiteral("Gera Arquivo TXT"));
     setWindowIcon(style()->standardIcon(QStyle::SP_DriveFDIcon));

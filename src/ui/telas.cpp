@@ -5,9 +5,11 @@
 #include "registers/frmdiarias.h"
 #include "registers/frmgestores.h"
 #include "registers/frmobras.h"
+#include "registers/frmorgaos.h"
 #include "registers/frmresponsaveis.h"
 #include "relationships/frmfolha.h"
 #include "relationships/frmrelacionamento.h"
+#include "relationships/frmunidadereceita.h"
 #include "utilities/frmcaminhonotas.h"
 
 CatalogoTelas CatalogoTelas::padrao()
@@ -30,6 +32,15 @@ CatalogoTelas CatalogoTelas::padrao()
                [](const ContextoTela& ctx) { return criaRelacionaExtra(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TFrmRelacionaFonteRecurso"),
                [](const ContextoTela& ctx) { return criaRelacionaFonteRecurso(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmOrgaoSIM"), [](const ContextoTela& ctx) { return new TfrmOrgaoSIM(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFSIMPoder"), [](const ContextoTela& ctx) { return criaSIMPoder(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFSIMUOrcamentaria"),
+               [](const ContextoTela& ctx) { return criaSIMUOrcamentaria(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFSIMUnidade"), [](const ContextoTela& ctx) { return criaSIMUnidade(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFRMCCorrente"),
+               [](const ContextoTela& ctx) { return criaContasBancarias(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TFrmUnidadeReceita"),
+               [](const ContextoTela& ctx) { return new TFrmUnidadeReceita(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmCaminhoNotas"),
                [](const ContextoTela& ctx) { return new TfrmCaminhoNotas(ctx.conexao, ctx.pai); });
     return c;

@@ -9,6 +9,7 @@
 #include "engine/formatadores.h"
 #include "engine/trabalho.h"
 #include "ui/aguarde.h"
+#include "registers/pesquisaempresa.h"
 #include "ui/geracao.h"
 #include "ui/mostramodal.h"
 #include "ui/opendiretorio.h"
@@ -50,7 +51,7 @@ INSERT INTO CADCLI (MEXER, CLNT1, CID, PRE, CGC, ENDERE) VALUES ('2026', 'PREFEI
   'Fulano de Tal', '11.222.333/0001-81', 'Rua A, 1');
 INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA MUNICIPAL DE TESTE', 1);
 INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CAMARA MUNICIPAL DE TESTE', 2);
-INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (3, 'FMS', 3);
+INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (3, 'FMS', 3, 5);
 )";
 
 const QString Ge = u"101 - GESTORES"_s;
@@ -890,10 +891,40 @@ TEST_F(TelaGeracao, BotoesDaPastaEDaEntidade)
     const auto t = abre();
     QLineEdit* municipio = controle<QLineEdit>(*t, u"edMunicipio"_s);
 
-    // the entity search window is not in this version yet
+    // the entity picker lists every entity by its code; "&Voltar" changes nothing, "&Ok" fills the
+    // municipality (three digits), the entity and its name
+    QStringList listadas;
+    bool escolher = false;
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<TFrmPesquisaEmpresa*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        listadas.clear();
+        for (int i = 0; i < d->grade()->model()->rowCount(); ++i)
+            listadas << d->grade()->model()->index(i, 0).data().toString() + u' '
+                            + d->grade()->model()->index(i, 2).data().toString();
+        if (escolher) {
+            d->grade()->setCurrentIndex(d->grade()->model()->index(2, 0));
+            d->botaoOk()->click();
+        } else {
+            d->reject();
+        }
+    });
+    picker.start(20);
+    municipio->setText(u"057"_s);
     controle<QToolButton>(*t, u"btnPesquisaEntidade"_s)->click();
-    EXPECT_EQ(mensagens_.textos(), QStringList{EmDesenvolvimento});
+    EXPECT_EQ(listadas, (QStringList{u"1 "_s, u"2 "_s, u"3 5"_s}));
+    EXPECT_EQ(municipio->text(), u"057");
     EXPECT_EQ(t->focusWidget(), municipio);
+    escolher = true;
+    controle<QToolButton>(*t, u"btnPesquisaEntidade"_s)->click();
+    picker.stop();
+    EXPECT_EQ(municipio->text(), u"005");
+    EXPECT_EQ(controle<QLabel>(*t, u"lblNome"_s)->text(), u"3 - FMS");
+    EXPECT_EQ(controle<QLineEdit>(*t, u"edEmpresa"_s)->text(), u"3");
+    EXPECT_EQ(t->focusWidget(), municipio);
+    EXPECT_TRUE(mensagens_.textos().isEmpty());
 
     t->setPesquisaEntidade([](QWidget*) { return EntidadePesquisada{u"5"_s, u"FUNDO MUNICIPAL"_s, u"5"_s}; });
     controle<QLineEdit>(*t, u"edCaminho"_s)->setFocus();

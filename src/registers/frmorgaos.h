@@ -1,0 +1,18 @@
+#pragma once
+// The organ register window: the court's data of the entities with a budget allocation, changed
+// with "&Alterar" (no insertion or deletion).
+
+#include "janelaregistro.h"
+#include "orgaos.h"
+
+class TfrmOrgaoSIM : public JanelaRegistro {
+    Q_OBJECT
+public:
+    explicit TfrmOrgaoSIM(Conexao& conexao, QWidget* pai = nullptr);
+
+    CadastroOrgaos& cadastro() { return cadastro_; }
+    QWidget* campo(const QString& coluna) { return campos().controle(coluna); }
+
+private:
+    CadastroOrgaos cadastro_;
+};

@@ -1,0 +1,31 @@
+#include "pesquisaempresa.h"
+
+#include "ui/mostramodal.h"
+
+#include <QPushButton>
+#include <QTableView>
+
+TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(Conexao& conexao, QWidget* pai)
+    : JanelaPesquisa(QStringLiteral("Pesquisa de Empresas"), QString(),
+                     {QStringLiteral("ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("COD. MUNICÍPIO")}, pai)
+{
+    botaoOk()->setDefault(true);
+    grade()->setAlternatingRowColors(true);
+    define(conexao.banco().consulta(
+        QStringLiteral("SELECT E.EMPRESA, E.NOME, E.CODMUNTCE FROM TABEMPRESA E ORDER BY E.EMPRESA")));
+}
+
+EntidadePesquisada entidadeDe(const Registro& linha)
+{
+    return {linha.value(QStringLiteral("EMPRESA")).texto(), linha.value(QStringLiteral("NOME")).texto().trimmed(),
+            linha.value(QStringLiteral("CODMUNTCE")).texto()};
+}
+
+std::optional<EntidadePesquisada> pesquisaEmpresa(Conexao& conexao, QWidget* pai)
+{
+    TFrmPesquisaEmpresa picker(conexao, pai);
+    MostraModal(&picker);
+    if (!picker.escolhida())
+        return std::nullopt;
+    return entidadeDe(*picker.escolhida());
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The entity picker of the generation screen: every accounting entity (TABEMPRESA) by its code,
+// whether or not it has a budget allocation.
+
+#include "relationships/pesquisas.h"
+#include "ui/geracao.h"
+
+class TFrmPesquisaEmpresa : public JanelaPesquisa {
+    Q_OBJECT
+public:
+    explicit TFrmPesquisaEmpresa(Conexao& conexao, QWidget* pai = nullptr);
+};
+
+// The entity of a picked row (EMPRESA, NOME, CODMUNTCE).
+EntidadePesquisada entidadeDe(const Registro& linha);
+// Opens the picker over `pai`; nullopt after "&Voltar".
+std::optional<EntidadePesquisada> pesquisaEmpresa(Conexao& conexao, QWidget* pai);
