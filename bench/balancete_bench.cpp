@@ -7,14 +7,13 @@
 // in the program.
 
 #include "app/conexao.h"
+#include "bancada.h"
 #include "demo/municipio.h"
-#include "engine/catalogo.h"
 #include "engine/geracao.h"
 #include "generators/balancete.h"
 #include "generators/geradores.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -49,17 +48,8 @@ struct Bancada {
     {
         Geracao g(conexao, geradores, observador);
         g.selecao().mudaReferencia(mes);
-        for (const QString& grupo : catalogo::grupos())
-            g.selecao().marcaGrupo(grupo, grupo == u"BAL");
-        PedidoGeracao p;
-        p.referencia = mes.toInt();
-        p.responsabilidade = 0;
-        p.tipoEnvio = 0;
-        p.consolidar = true;
-        p.municipio = QStringLiteral("57");
-        p.empresa = QStringLiteral("1");
-        p.caminho = pasta + QStringLiteral("/saida/");
-        QDir().mkpath(p.caminho);
+        bancada::soBalancetes(g.selecao());
+        const PedidoGeracao p = bancada::pedido(pasta, mes);
         return g.executa(p);
     }
 

@@ -8,14 +8,13 @@
 // Release.
 
 #include "app/conexao.h"
+#include "bancada.h"
 #include "demo/municipio.h"
-#include "engine/catalogo.h"
 #include "engine/geracao.h"
 #include "generators/bal.h"
 #include "generators/geradores.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,19 +49,9 @@ Medida executa(const QString& pasta, const Geradores& geradores, const QString& 
     Cronometro observador;
     Geracao g(conexao, geradores, observador);
     g.selecao().mudaReferencia(mes);
-    if (!todos) {
-        for (const QString& grupo : catalogo::grupos())
-            g.selecao().marcaGrupo(grupo, grupo == u"BAL");
-    }
-    PedidoGeracao p;
-    p.referencia = mes.toInt();
-    p.responsabilidade = 0;
-    p.tipoEnvio = 0;
-    p.consolidar = true;
-    p.municipio = QStringLiteral("57");
-    p.empresa = QStringLiteral("1");
-    p.caminho = pasta + QStringLiteral("/saida/");
-    QDir().mkpath(p.caminho);
+    if (!todos)
+        bancada::soBalancetes(g.selecao());
+    const PedidoGeracao p = bancada::pedido(pasta, mes);
     QElapsedTimer relogio;
     relogio.start();
     const ResultadoGeracao r = g.executa(p);

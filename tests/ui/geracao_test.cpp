@@ -120,6 +120,26 @@ protected:
         return t;
     }
 
+    // The main window, its generation screen using the test's generators.
+    std::unique_ptr<TFrmPrincipalRERED> janelaPrincipal()
+    {
+        auto principal = std::make_unique<TFrmPrincipalRERED>(*conexao_, u"maria"_s);
+        principal->navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
+            return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
+        });
+        return principal;
+    }
+    // Shows the main window and opens the generation screen in it, filled in (null when it did not open).
+    TfrmGeraArquivoTXT* abreGeracao(TFrmPrincipalRERED& principal)
+    {
+        principal.show();
+        principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
+        auto* t = principal.findChild<TfrmGeraArquivoTXT*>();
+        if (t)
+            preenche(*t);
+        return t;
+    }
+
     template <class T>
     static T* controle(const QWidget& t, const QString& nome)
     {
@@ -497,16 +517,11 @@ TEST_F(TelaGeracao, CancelarParaDepoisDoArquivoEmCursoComATelaRespondendo)
 {
     std::atomic<bool> solto = false;
     geradores_.adiciona(listaEntidades(&solto));
-    TFrmPrincipalRERED principal(*conexao_, u"maria"_s);
-    principal.navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
-        return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
-    });
+    const auto janela = janelaPrincipal();
+    TFrmPrincipalRERED& principal = *janela;
     principal.resize(1200, 800);
-    principal.show();
-    principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
-    auto* t = principal.findChild<TfrmGeraArquivoTXT*>();
+    auto* t = abreGeracao(principal);
     ASSERT_NE(t, nullptr);
-    preenche(*t);
 
     botao(*t, u"Gerar Arquivos"_s)->click();
     // the worker sits inside file 101 while the interface thread goes on
@@ -580,15 +595,10 @@ TEST_F(TelaGeracao, FecharDuranteAExecucaoCancelaEFechaAoTerminar)
 {
     std::atomic<bool> solto = false;
     geradores_.adiciona(listaEntidades(&solto));
-    TFrmPrincipalRERED principal(*conexao_, u"maria"_s);
-    principal.navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
-        return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
-    });
-    principal.show();
-    principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
-    QPointer<TfrmGeraArquivoTXT> t = principal.findChild<TfrmGeraArquivoTXT*>();
+    const auto janela = janelaPrincipal();
+    TFrmPrincipalRERED& principal = *janela;
+    QPointer<TfrmGeraArquivoTXT> t = abreGeracao(principal);
     ASSERT_TRUE(t);
-    preenche(*t);
     botao(*t, u"Gerar Arquivos"_s)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->listaStatus()->topLevelItemCount() == 1; }, 20000));
 
@@ -623,15 +633,10 @@ TEST_F(TelaGeracao, FecharAJanelaPrincipalDuranteAExecucaoPerguntaEFechaDepoisDa
 {
     std::atomic<bool> solto = false;
     geradores_.adiciona(listaEntidades(&solto));
-    TFrmPrincipalRERED principal(*conexao_, u"maria"_s);
-    principal.navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
-        return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
-    });
-    principal.show();
-    principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
-    QPointer<TfrmGeraArquivoTXT> t = principal.findChild<TfrmGeraArquivoTXT*>();
+    const auto janela = janelaPrincipal();
+    TFrmPrincipalRERED& principal = *janela;
+    QPointer<TfrmGeraArquivoTXT> t = abreGeracao(principal);
     ASSERT_TRUE(t);
-    preenche(*t);
     botao(*t, u"Gerar Arquivos"_s)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->listaStatus()->topLevelItemCount() == 1; }, 20000));
 
@@ -659,19 +664,14 @@ TEST_F(TelaGeracao, SigtermDuranteAExecucaoParaNoProximoRegistroSemPerguntarEEnc
 {
     std::atomic<bool> solto = false;
     geradores_.adiciona(listaEntidades(&solto));
-    TFrmPrincipalRERED principal(*conexao_, u"maria"_s);
-    principal.navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
-        return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
-    });
+    const auto janela = janelaPrincipal();
+    TFrmPrincipalRERED& principal = *janela;
     SinalEncerramento sinal;
     QObject::connect(&sinal, &SinalEncerramento::recebido, &principal, &TFrmPrincipalRERED::encerra);
     bool encerrado = false;
     QObject::connect(&principal, &TFrmPrincipalRERED::encerrado, [&] { encerrado = true; });
-    principal.show();
-    principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
-    QPointer<TfrmGeraArquivoTXT> t = principal.findChild<TfrmGeraArquivoTXT*>();
+    QPointer<TfrmGeraArquivoTXT> t = abreGeracao(principal);
     ASSERT_TRUE(t);
-    preenche(*t);
     botao(*t, u"Gerar Arquivos"_s)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->listaStatus()->topLevelItemCount() == 1; }, 20000));
 
@@ -698,16 +698,11 @@ TEST_F(TelaGeracao, SigtermDuranteAExecucaoParaNoProximoRegistroSemPerguntarEEnc
 
 TEST_F(TelaGeracao, BotoesDeBaixoNaoMudamDeLugarQuandoImprimirErrosAparece)
 {
-    TFrmPrincipalRERED principal(*conexao_, u"maria"_s);
-    principal.navegador().telas().registra(u"TfrmGeraArquivoTXT"_s, [this](const ContextoTela& ctx) {
-        return new TfrmGeraArquivoTXT(ctx.conexao, geradores_);
-    });
+    const auto janela = janelaPrincipal();
+    TFrmPrincipalRERED& principal = *janela;
     principal.resize(1366, 700);
-    principal.show();
-    principal.navegador().abreFilha(u"TfrmGeraArquivoTXT"_s);
-    auto* t = principal.findChild<TfrmGeraArquivoTXT*>();
+    auto* t = abreGeracao(principal);
     ASSERT_NE(t, nullptr);
-    preenche(*t);
     const QStringList legendas = {u"Gerar Arquivos"_s, u"Cancelar"_s, u"Imp. Etiqueta"_s, u"Imprimir Oficio"_s};
     const auto posicoes = [&] {
         QApplication::processEvents();
