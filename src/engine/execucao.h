@@ -78,8 +78,11 @@ struct ValoresExecucao {
     // Values one generator leaves for a later one.
     Decimal ReceitaMesBR;
     bool ReceitaMesBRApurada = false; // BR.BAL took part in this run: ReceitaMesBR is its month
+    // The month's payroll liquidations (612), for the payroll file's reconciliation (958): the
+    // total, and the amount per payroll type ("AN", "AC", "AD", "IN", "IC", "ID", "PN", "PC", "PD").
     Decimal LiquidadoFolha;
     QMap<QString, Decimal> LiquidadoPorTipoFolha;
+    bool LiquidadoFolhaApurado = false; // 612 took part in this run: the two above are its month
 };
 
 // The month of a reference ("01" for "00") and the dates of the run.
