@@ -592,6 +592,8 @@ void Geracao::executaGerador(const Gerador& g)
         else
             a.arquivoObrigatorio(g.obrigatorio);
     } else {
+        if (g.fechamento)
+            g.fechamento(a);
         if (g.oficio)
             g.oficio(a);
         else

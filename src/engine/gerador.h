@@ -28,6 +28,9 @@ struct Gerador {
     std::function<void(Arquivo& a)> preparo = {};
     // The rows when they do not come from `consulta` (a table built in memory).
     std::function<fb::Resultado(Arquivo& a)> dados = {};
+    // Runs after the last row, before the cover letter: writes the records a generator held back
+    // until their group closed (a group's months are only complete when the next group starts).
+    std::function<void(Arquivo& a)> fechamento = {};
 };
 
 // The generators known to the program, by code.

@@ -265,33 +265,38 @@ QString posicoes(size_t n)
     return p.join(QStringLiteral(", "));
 }
 
-// The rows and their amounts in one statement: the month's sums grouped once, the balances as
-// running sums over the months of each account, key and unit.
+// The months of the year, as the pivot columns name them: D1..D12 the debits, C1..C12 the credits,
+// N1..N12 the number of entries.
+constexpr int Meses = 12;
+
+// The rows in one statement that reads the entries once: their debits and credits summed by
+// allocation, account and year, the twelve months side by side, then tied to the allocation's key
+// and sorted by it. Allocations sharing a key arrive next to each other; `Balancete` merges them
+// and carries the balances from month to month.
 QString consultaContabilDiaria(const ValoresExecucao& x, const ChaveContabil& k)
 {
-    QStringList chave = {QStringLiteral("a.BALCO"), QStringLiteral("c.CODTCE")};
-    QStringList particao = {QStringLiteral("M.BALCO"), QStringLiteral("M.CODTCE")};
-    for (const auto& [nome, expressao] : k.colunas) {
-        chave << expressao + QStringLiteral(" AS ") + nome;
-        particao << QStringLiteral("M.") + nome;
+    QStringList meses;
+    for (int m = 1; m <= Meses; ++m) {
+        const QString doMes = QStringLiteral("CASE WHEN extract(month from a.DATAE) = %1 THEN ").arg(m);
+        const QString n = QString::number(m);
+        meses << QStringLiteral("SUM(") + doMes + QStringLiteral("a.DEBIT END) AS D") + n
+              << QStringLiteral("SUM(") + doMes + QStringLiteral("a.CREDI END) AS C") + n
+              << QStringLiteral("COUNT(") + doMes + QStringLiteral("1 END) AS N") + n;
     }
-    const QString acumulado = QStringLiteral("SUM(M.MOVIMENTO) OVER (PARTITION BY ") + particao.join(QStringLiteral(", "))
-                              + QStringLiteral(" ORDER BY M.ANOMES)");
-    const size_t colunas = k.colunas.size() + 3;
-    return QStringLiteral("SELECT M.BALCO, M.CODTCE, ") + particao.mid(2).join(QStringLiteral(", "))
-           + QStringLiteral(", M.ANOMES, CAST(") + acumulado + QStringLiteral(" - M.MOVIMENTO AS NUMERIC(18,2)) AS SALDO_INICIAL, "
-                                                                "M.DEBITO, M.CREDITO, CAST(")
-           + acumulado + QStringLiteral(" AS NUMERIC(18,2)) AS SALDO_FINAL FROM (SELECT ") + chave.join(QStringLiteral(", "))
-           + QStringLiteral(", ") + anoMesDaEntrada(QStringLiteral("a"))
-           + QStringLiteral(" AS ANOMES, CAST(SUM(a.DEBIT) AS NUMERIC(18,2)) AS DEBITO, "
-                            "CAST(SUM(a.CREDI) AS NUMERIC(18,2)) AS CREDITO, "
-                            "COALESCE(SUM(a.CREDI), 0) - COALESCE(SUM(a.DEBIT), 0) AS MOVIMENTO "
-                            "FROM CONDIA_TCE a INNER JOIN ")
-           + k.tabela + QStringLiteral(" b ON b.FICHA = a.") + k.ficha + QStringLiteral(" INNER JOIN TABUNIDADE c ON c.CODLO = b.")
-           + k.unidade + QStringLiteral(" WHERE ") + anoMesDaEntrada(QStringLiteral("a")) + QStringLiteral(" <= ")
-           + x.AnoMesReferencia + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') AND a.") + k.ficha
-           + QStringLiteral(" IS NOT NULL GROUP BY ") + posicoes(colunas) + QStringLiteral(") M ORDER BY ")
-           + posicoes(colunas);
+    QStringList colunas = {QStringLiteral("M.BALCO"), QStringLiteral("c.CODTCE")};
+    for (const auto& [nome, expressao] : k.colunas)
+        colunas << expressao + QStringLiteral(" AS ") + nome;
+    QStringList pivot;
+    for (int m = 1; m <= Meses; ++m)
+        pivot << QStringLiteral("M.D%1, M.C%1, M.N%1").arg(m);
+    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(", M.ANO, ")
+           + pivot.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT a.BALCO, a.") + k.ficha
+           + QStringLiteral(" AS FICHA, extract(year from a.DATAE) AS ANO, ") + meses.join(QStringLiteral(", "))
+           + QStringLiteral(" FROM CONDIA_TCE a WHERE a.DATAE <= ") + x.DataFinal
+           + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') AND a.") + k.ficha
+           + QStringLiteral(" IS NOT NULL GROUP BY 1, 2, 3) M INNER JOIN ") + k.tabela
+           + QStringLiteral(" b ON b.FICHA = M.FICHA INNER JOIN TABUNIDADE c ON c.CODLO = b.") + k.unidade
+           + QStringLiteral(" ORDER BY ") + posicoes(colunas.size() + 1);
 }
 
 // The same rows with four correlated subqueries each: far too slow for a run, kept to check the
@@ -345,42 +350,166 @@ const ChaveContabil Despesas = {QStringLiteral("DESDIS"), QStringLiteral("FICHA_
                                  {QStringLiteral("FONCODIGO"), QStringLiteral("b.FONCODIGO")}}};
 
 // The month and the four amounts that close 307 and 308.
-QStringList saldosDoMes(const fb::Linha& r)
+QStringList saldosDoMes(const fb::Valor& anoMes, const fb::Valor& inicial, const fb::Valor& debito,
+                        const fb::Valor& credito, const fb::Valor& final)
 {
-    return QStringList{TCE_Numero(r[u"ANOMES"], 6)} << saldoCredor(r[u"SALDO_INICIAL"]) << valor(r[u"DEBITO"])
-                                                    << valor(r[u"CREDITO"]) << saldoCredor(r[u"SALDO_FINAL"]);
+    return QStringList{TCE_Numero(anoMes, 6)} << saldoCredor(inicial) << valor(debito) << valor(credito)
+                                              << saldoCredor(final);
 }
+
+// The fields of 307 and 308 before the month: the common ones and the key.
+using CamposDaChave = QStringList (*)(Arquivo& a, const fb::Linha& r);
+
+QStringList chave307(Arquivo& a, const fb::Linha& r)
+{
+    return a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << conta(r[u"CODRE"])
+                      << TextoCodigo(1, r[u"FONGRUPO"]) << TextoCodigo(2, r[u"FONCODIGO"]);
+}
+
+QStringList chave308(Arquivo& a, const fb::Linha& r)
+{
+    return a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << TextoCodigo(2, r[u"ORGAO"])
+                      << TextoCodigo(2, r[u"UNIDADE"]) << TextoCodigo(2, r[u"FUNCAO"]) << TextoCodigo(3, r[u"SUBFUNCAO"])
+                      << TextoCodigo(4, r[u"PROGRAMA"]) << TextoCodigo(1, r[u"TIPO"]) << TextoCodigo(3, r[u"PROJATIV"])
+                      << TextoCodigo(4, r[u"ACAO"]) << TextoCodigo(8, r[u"CATEC"]) << TextoCodigo(1, r[u"FONGRUPO"])
+                      << TextoCodigo(2, r[u"FONCODIGO"]);
+}
+
+// Writes 307 or 308 from the grouped statement. Its rows come sorted by key and year, one per
+// allocation; the rows of a key and year are added up, and when the key or the year changes the
+// months that had entries are written, each with the balance (credits minus debits) before and
+// after it. The balance runs on across the years of a key and starts again at zero with the next.
+class BalanceteDiario {
+public:
+    BalanceteDiario(int colunasDaChave, CamposDaChave campos) : colunasDaChave_(colunasDaChave), campos_(campos) {}
+
+    void recomeca()
+    {
+        chave_.clear();
+        saldo_ = Decimal();
+        limpaMeses();
+    }
+
+    void linha(Arquivo& a, const fb::Linha& r)
+    {
+        // After the key: ANO, then D, C and N of each month.
+        const int ano = int(r[colunasDaChave_].inteiro());
+        if (!mesmaChave(r)) {
+            escreveAno(a);
+            chave_.clear();
+            for (int i = 0; i < colunasDaChave_; ++i)
+                chave_.push_back(comparavel(r[i]));
+            camposDaChave_ = campos_(a, r);
+            saldo_ = Decimal();
+        } else if (ano != ano_) {
+            escreveAno(a);
+        }
+        ano_ = ano;
+        for (int m = 0, coluna = colunasDaChave_ + 1; m < Meses; ++m, coluna += 3) {
+            Mes& mes = meses_[size_t(m)];
+            soma(mes.debito, r[coluna]);
+            soma(mes.credito, r[coluna + 1]);
+            mes.lancamentos += r[coluna + 2].inteiro();
+        }
+    }
+
+    // The months of the last key.
+    void fecha(Arquivo& a) { escreveAno(a); }
+
+private:
+    struct Mes {
+        std::optional<Decimal> debito, credito; // null when no entry of the month had one
+        int64_t lancamentos = 0;
+    };
+
+    // Keys are equal as the statement groups them: trailing blanks do not count, and nulls are
+    // equal to each other only.
+    static std::optional<QString> comparavel(const fb::Valor& v)
+    {
+        if (v.nulo())
+            return std::nullopt;
+        QString t = v.texto();
+        qsizetype n = t.size();
+        while (n > 0 && t[n - 1] == u' ')
+            --n;
+        t.truncate(n);
+        return t;
+    }
+
+    bool mesmaChave(const fb::Linha& r) const
+    {
+        if (chave_.empty())
+            return false;
+        for (int i = 0; i < colunasDaChave_; ++i)
+            if (comparavel(r[i]) != chave_[size_t(i)])
+                return false;
+        return true;
+    }
+
+    static void soma(std::optional<Decimal>& total, const fb::Valor& v)
+    {
+        if (!v.nulo())
+            total = total.value_or(Decimal()) + v.decimal();
+    }
+
+    static fb::Valor comoValor(const std::optional<Decimal>& d) { return d ? fb::Valor(*d) : fb::Valor(); }
+
+    void escreveAno(Arquivo& a)
+    {
+        for (int m = 0; m < Meses; ++m) {
+            const Mes& mes = meses_[size_t(m)];
+            if (mes.lancamentos == 0)
+                continue;
+            const Decimal inicial = saldo_;
+            saldo_ += mes.credito.value_or(Decimal()) - mes.debito.value_or(Decimal());
+            const QString anoMes = QString::number(ano_) + ZerosEsquerda(QString::number(m + 1), 2);
+            a.escreve(QStringList(camposDaChave_)
+                      << saldosDoMes(fb::Valor(anoMes), fb::Valor(inicial), comoValor(mes.debito), comoValor(mes.credito),
+                                     fb::Valor(saldo_)));
+        }
+        limpaMeses();
+    }
+
+    void limpaMeses() { meses_ = {}; }
+
+    const int colunasDaChave_;
+    const CamposDaChave campos_;
+    std::vector<std::optional<QString>> chave_;
+    QStringList camposDaChave_;
+    int ano_ = 0;
+    Decimal saldo_;
+    std::array<Mes, Meses> meses_{};
+};
 
 } // namespace
 
 void bal::contabeisDiarios(Geradores& g, Forma forma)
 {
-    const auto consulta = [forma](const ChaveContabil& k) {
-        return [forma, &k](const ValoresExecucao& x) {
-            return forma == Forma::Agrupada ? consultaContabilDiaria(x, k) : consultaContabilDiariaPorLinha(x, k);
-        };
+    const auto adiciona = [&](const QString& codigo, const ChaveContabil& k, CamposDaChave campos) {
+        if (forma == Forma::PorLinha) {
+            g.adiciona({
+                .codigo = codigo,
+                .consulta = [&k](const ValoresExecucao& x) { return consultaContabilDiariaPorLinha(x, k); },
+                .registro =
+                    [campos](Arquivo& a, const fb::Linha& r) {
+                        a.escreve(campos(a, r) << saldosDoMes(r[u"ANOMES"], r[u"SALDO_INICIAL"], r[u"DEBITO"],
+                                                              r[u"CREDITO"], r[u"SALDO_FINAL"]));
+                    },
+            });
+            return;
+        }
+        // BALCO, CODTCE and the allocation's columns.
+        auto balancete = std::make_shared<BalanceteDiario>(int(k.colunas.size()) + 2, campos);
+        g.adiciona({
+            .codigo = codigo,
+            .consulta = [&k](const ValoresExecucao& x) { return consultaContabilDiaria(x, k); },
+            .registro = [balancete](Arquivo& a, const fb::Linha& r) { balancete->linha(a, r); },
+            .preparo = [balancete](Arquivo&) { balancete->recomeca(); },
+            .fechamento = [balancete](Arquivo& a) { balancete->fecha(a); },
+        });
     };
-    g.adiciona({
-        .codigo = QStringLiteral("307"),
-        .consulta = consulta(Receitas),
-        .registro =
-            [](Arquivo& a, const fb::Linha& r) {
-                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << conta(r[u"CODRE"])
-                                     << TextoCodigo(1, r[u"FONGRUPO"]) << TextoCodigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
-            },
-    });
-    g.adiciona({
-        .codigo = QStringLiteral("308"),
-        .consulta = consulta(Despesas),
-        .registro =
-            [](Arquivo& a, const fb::Linha& r) {
-                a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << TextoCodigo(2, r[u"ORGAO"])
-                                     << TextoCodigo(2, r[u"UNIDADE"]) << TextoCodigo(2, r[u"FUNCAO"]) << TextoCodigo(3, r[u"SUBFUNCAO"])
-                                     << TextoCodigo(4, r[u"PROGRAMA"]) << TextoCodigo(1, r[u"TIPO"]) << TextoCodigo(3, r[u"PROJATIV"])
-                                     << TextoCodigo(4, r[u"ACAO"]) << TextoCodigo(8, r[u"CATEC"]) << TextoCodigo(1, r[u"FONGRUPO"])
-                                     << TextoCodigo(2, r[u"FONCODIGO"]) << saldosDoMes(r));
-            },
-    });
+    adiciona(QStringLiteral("307"), Receitas, chave307);
+    adiciona(QStringLiteral("308"), Despesas, chave308);
 }
 
 void geradores::bal(Geradores& g)

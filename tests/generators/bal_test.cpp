@@ -195,7 +195,8 @@ TEST_F(Balancetes, SemMovimentoNenhumArquivoFica)
 
 // BE.BAL and BA.BAL from their one statement and from the per-row subqueries agree byte for byte
 // on random entries across the year: keys that repeat, nulls and trailing blanks in the key, units
-// without court number, entries without debit or credit, accounts outside 5 and 6.
+// without court number, entries without debit or credit, accounts outside 5 and 6, and entries of
+// the year before, whose balances open the year.
 TEST(BalancetesContabeisDiarios, UmaConsultaIgualAsSubconsultasPorLinha)
 {
     Aleatorio sorte(307);
@@ -225,7 +226,7 @@ TEST(BalancetesContabeisDiarios, UmaConsultaIgualAsSubconsultasPorLinha)
         const bool receita = n % 2;
         tr.executa(u"INSERT INTO CONDIA_TCE (CODIGO, BALCO, DATAE, DEBIT, CREDI, FICHA_REC, FICHA_DES) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
                    {n, um({"521100000", "621200000", "622130100", "622130300", "111110100"}),
-                    QDate(2026, 1, 1).addDays(sorte.entre(0, 364)), quantia(), quantia(),
+                    QDate(2026, 1, 1).addDays(sorte.entre(-45, 364)), quantia(), quantia(),
                     receita ? fb::Valor(int(sorte.entre(1, 12))) : fb::Valor(), receita ? fb::Valor() : fb::Valor(int(sorte.entre(1, 12)))});
     }
     tr.confirma();
