@@ -74,27 +74,27 @@ void registro805(Arquivo& a, const fb::Linha& r)
 // ---- 807 TF.OUT -----------------------------------------------------------------------------
 
 // The entries of the month into revenue headings 1721 (federal) and 1722 (state), dots aside,
-// credited to a bank account. RECEIT's key is the entry, and every other join is to a single row: one record per
-// entry. The function and the granting unit come from a budget allocation of the same ficha; a
-// host that keeps several takes the first by entity, power, organ and unit rather than counting
-// the entry once for each.
+// credited to a bank account. RECEIT's key is the entry, and every other join is to a single row:
+// one record per entry. The function and the granting unit come from a budget allocation of the
+// same ficha; a host that keeps several takes the first by entity, power, organ and unit rather
+// than counting the entry once for each. The choice is numbered over the month's entries only: a
+// numbering of the whole allocation table, joined to each entry, is read again for every entry.
 QString consulta807(const ValoresExecucao& x)
 {
-    return QStringLiteral("SELECT   E.EMPRESA,   D.FUNCAO,   R.CODRE,   A.NLANC,   EXTRACT(YEAR FROM A.DTLAN) AS ANO,   "
+    return QStringLiteral("SELECT * FROM (SELECT   E.EMPRESA,   D.FUNCAO,   R.CODRE,   A.NLANC,   EXTRACT(YEAR FROM A.DTLAN) AS ANO,   "
                           "EXTRACT(MONTH FROM A.DTLAN) AS MES,   A.HISTO,   C.BANCO,   C.AGENCIA,   C.CONTAC,   "
                           "T.NOME AS NomeOrgao,   '1' AS tipoTransf,   A.DTLAN AS dataREF,   A.DTREC AS dataINI,   "
-                          "A.DTREC AS dataFIM,   R.TOTOR AS valorPREV,   A.VAREC AS valorCONT "
+                          "A.DTREC AS dataFIM,   R.TOTOR AS valorPREV,   A.VAREC AS valorCONT,   ROW_NUMBER() OVER "
+                          "(PARTITION BY A.NLANC ORDER BY D.EMPRESA, D.PODER, D.ORGAO, D.UNIDADE, D.FUNCAO) AS ORDEM "
                           "FROM   RECEIT A   LEFT JOIN RECDIS R ON R.FICHA = A.FICHA   "
                           "LEFT JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA   LEFT JOIN DESCON C ON C.CONTA = A.CONTA   "
-                          "LEFT JOIN (SELECT O.FICHA, O.FUNCAO, O.PODER, O.ORGAO, O.UNIDADE, ROW_NUMBER() OVER "
-                          "(PARTITION BY O.FICHA ORDER BY O.EMPRESA, O.PODER, O.ORGAO, O.UNIDADE, O.FUNCAO) AS ORDEM "
-                          "FROM DESORC O) D ON D.FICHA = A.FICHA AND D.ORDEM = 1   "
+                          "LEFT JOIN DESORC D ON D.FICHA = A.FICHA   "
                           "LEFT JOIN TABUNIDADE T ON T.PODER = D.PODER AND T.ORGAO = D.ORGAO AND T.UNIDADE = D.UNIDADE "
                           "WHERE   (R.EXTRA = 'N')   AND (A.DTLAN BETWEEN ")
            + x.DataInicial + QStringLiteral(" AND ") + x.DataFinal + QStringLiteral(")   AND (R.EMPRESA IN (")
            + x.ListaEntidades
            + QStringLiteral("))   AND (A.VAREC > 0)   AND (REPLACE(R.CODRE, '.', '') LIKE '1721%' OR REPLACE(R.CODRE, '.', '') LIKE '1722%')   "
-                            "AND (C.BANCO <> '000') ORDER BY A.DTLAN, A.NLANC");
+                            "AND (C.BANCO <> '000')) W WHERE W.ORDEM = 1 ORDER BY W.DATAREF, W.NLANC");
 }
 
 void registro807(Arquivo& a, const fb::Linha& r)
