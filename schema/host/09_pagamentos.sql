@@ -28,7 +28,10 @@ ALTER TABLE TRANSFENTIDADE ADD VALOR NUMERIC(15,2);
 ALTER TABLE TRANSFENTIDADE ADD HISTO VARCHAR(255);
 
 -- Each commitment of the date or before with what is still to pay at the end of that date: its
--- value, less its annulments and its payments (net of their reversals) up to the date.
+-- value, less its annulments and its payments (net of their reversals) up to the date. Both sums
+-- are looked up through an index per commitment: joining grouped tables of the whole year makes
+-- the engine group them again for every commitment.
+CREATE INDEX IDX_DESPES_ANULADO ON DESPES (PKEMPA);
 SET TERM ^ ;
 CREATE PROCEDURE SITUACAO (DATA DATE)
 RETURNS (
@@ -36,13 +39,12 @@ RETURNS (
   APAGAR  NUMERIC(15,2))
 AS
 BEGIN
-  FOR SELECT E.PKEMP, E.VADEM + COALESCE(N.ANULADO, 0) - COALESCE(P.PAGO, 0)
+  FOR SELECT E.PKEMP,
+             E.VADEM
+             + COALESCE((SELECT SUM(N.VADEM) FROM DESPES N
+                          WHERE N.PKEMPA = E.PKEMP AND N.VADEM < 0 AND N.DATAE <= :DATA), 0)
+             - COALESCE((SELECT SUM(P.VADEM) FROM DESSUB P WHERE P.PKEMP = E.PKEMP AND P.DTPAG <= :DATA), 0)
         FROM DESPES E
-        LEFT JOIN (SELECT PKEMPA, SUM(VADEM) AS ANULADO FROM DESPES
-                    WHERE PKEMPA IS NOT NULL AND VADEM < 0 AND DATAE <= :DATA GROUP BY PKEMPA) N
-          ON N.PKEMPA = E.PKEMP
-        LEFT JOIN (SELECT PKEMP, SUM(VADEM) AS PAGO FROM DESSUB WHERE DTPAG <= :DATA GROUP BY PKEMP) P
-          ON P.PKEMP = E.PKEMP
        WHERE E.VADEM > 0 AND E.DATAE <= :DATA
         INTO :PKEMP, :APAGAR DO
     SUSPEND;
