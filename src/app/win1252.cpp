@@ -34,12 +34,12 @@ bool representavel(QStringView texto)
 
 QByteArray codifica(QStringView texto)
 {
-    QByteArray r;
-    r.reserve(texto.size());
+    QByteArray r(texto.size(), Qt::Uninitialized);
+    char* out = r.data();
     for (QChar c : texto) {
-        char16_t u = c.unicode();
+        const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            r.append(char(u));
+            *out++ = char(u);
             continue;
         }
         char b = '?';
@@ -49,7 +49,7 @@ QByteArray codifica(QStringView texto)
                 break;
             }
         }
-        r.append(b);
+        *out++ = b;
     }
     return r;
 }

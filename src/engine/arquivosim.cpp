@@ -10,23 +10,25 @@ std::vector<int> limpaCamposDoRegistro(QStringList& campos, const QString& separ
 {
     std::vector<int> limpos;
     for (qsizetype i = 0; i < campos.size(); ++i) {
-        QString& campo = campos[i];
-        const bool entreAspas = campo.size() >= 2 && campo.startsWith(u'"') && campo.endsWith(u'"');
-        QString miolo = entreAspas ? campo.mid(1, campo.size() - 2) : campo;
+        const QString& lido = std::as_const(campos)[i];
+        const bool entreAspas = lido.size() >= 2 && lido.startsWith(u'"') && lido.endsWith(u'"');
         const auto quebra = [&](QChar c) {
             return c == u'"' || c == u'\r' || c == u'\n' || (!entreAspas && separador.contains(c));
         };
+        // Almost every field is clean: look before copying anything.
+        const QStringView miolo = entreAspas ? QStringView(lido).sliced(1, lido.size() - 2) : QStringView(lido);
         if (std::none_of(miolo.begin(), miolo.end(), quebra))
             continue;
+        QString limpo = miolo.toString();
         if (entreAspas) {
-            for (QChar& c : miolo) {
+            for (QChar& c : limpo) {
                 if (quebra(c))
                     c = u' ';
             }
-            campo = u'"' + miolo + u'"';
+            campos[i] = u'"' + limpo + u'"';
         } else {
-            miolo.removeIf(quebra);
-            campo = miolo.trimmed();
+            limpo.removeIf(quebra);
+            campos[i] = limpo.trimmed();
         }
         limpos.push_back(int(i) + 1);
     }
