@@ -212,10 +212,7 @@ Gerador Gera107()
                                  << a.x.Exercicio + a.x.dataInicial.toString(u"MM")
                                  << TCE_Texto(r[u"DESCRICAO"], 80) << TCE_Valor(2, r[u"SALDO"]));
             // One entry per account not yet related, named by the account itself.
-            if (EstaEmBranco(balcoTce))
-                a.erro(8, QStringLiteral("BALCO: ") + r[u"BALCO"].texto() + u'-' + r[u"DESCRICAO"].texto(),
-                       QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"),
-                       QStringLiteral("CAMPO VAZIO"), QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
+            verificaContaExtra(a, 8, balcoTce, r[u"BALCO"].texto(), r[u"DESCRICAO"].texto());
         },
     };
 }

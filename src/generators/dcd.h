@@ -20,3 +20,13 @@ inline QStringList chaveEmpenho(const fb::Linha& r, QStringView data)
     return {TextoCodigo(2, r[u"ORGAO"]), TextoCodigo(2, r[u"UNIDADE"]), TCE_Data(r[data]),
             TextoCodigo(8, SoNumeros(r[u"NEMPG"]))};
 }
+
+// The payment note number: every file of a payment writes it the same way, so that they pair.
+inline QString notaPagamento(const fb::Linha& r) { return TextoCodigo(8, SoNumeros(r[u"PKEMP"])); }
+
+// A cheque that stands as the document of a payment: not empty, only digits, not all zeros.
+inline bool chequeNumerado(const QString& cheque)
+{
+    const QString c = cheque.trimmed();
+    return !c.isEmpty() && SoNumeros(c) == c && c.count(u'0') != c.size();
+}

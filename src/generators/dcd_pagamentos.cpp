@@ -8,7 +8,6 @@
 #include "gestores.h"
 #include "parametrizacao.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -23,9 +22,6 @@ QString pagamentosDoArquivo()
     return QStringLiteral("  AND ((C.EXTRA = 'N') OR (C.EXTRA='S' AND C.BALCO LIKE '3211%'))   AND (B.VADEM > 0)   "
                           "AND (COALESCE(TRIM(C.ORGAO), '') <> '99') ");
 }
-
-// The payment note number, written the same way in both files so that they pair.
-QString notaPagamento(const fb::Linha& r) { return TextoCodigo(8, SoNumeros(r[u"PKEMP"])); }
 
 // Year and month of a date column, as the competence fields write it.
 QString competencia(const fb::Linha& r, QStringView data) { return TCE_AnoMes(r[data]); }
@@ -189,9 +185,7 @@ QString transferencias(const ValoresExecucao& x, int origem, const QString& tabe
 std::pair<QString, QString> documento(const fb::Linha& r)
 {
     const QString cheque = r[u"CHEQUE"].texto().trimmed();
-    const bool numero = !cheque.isEmpty() && SoNumeros(cheque) == cheque;
-    const bool zeros = numero && std::all_of(cheque.begin(), cheque.end(), [](QChar c) { return c == u'0'; });
-    if (numero && !zeros)
+    if (chequeNumerado(cheque))
         return {TCE_Codigo(20, cheque + DigitoVerificador(cheque)), QStringLiteral("1")};
     return {TCE_Codigo(20, r[u"LANC"].texto()), QStringLiteral("2")};
 }

@@ -164,13 +164,10 @@ QString contaExtra(const fb::Linha& r)
     return SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), QString()));
 }
 
-// An account not yet related to the court's code is logged as XC.BAS logs it, by the account itself.
+// An account not yet related to the court's code is logged by the account itself.
 void verificaContaExtra(Arquivo& a, const fb::Linha& r, int campo)
 {
-    if (EstaEmBranco(r[u"COD_TCE"].texto()))
-        a.erro(campo, QStringLiteral("BALCO: ") + r[u"BALCO"].texto() + u'-' + r[u"DESCRICAO"].texto(),
-               QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"),
-               QStringLiteral("CAMPO VAZIO"), QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
+    ::verificaContaExtra(a, campo, r[u"COD_TCE"].texto(), r[u"BALCO"].texto(), r[u"DESCRICAO"].texto());
 }
 
 const QString HistoricoAnulacao = QStringLiteral("HISTORICO DA ANULAÇÃO");

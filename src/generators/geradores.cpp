@@ -7,6 +7,7 @@ const Geradores& todosOsGeradores()
         geradores::bas(g); geradores::orc(g);
         geradores::bal(g);
         geradores::dcd(g); geradores::dcdPagamentos(g);
+        geradores::dcdDeducoes(g);
         geradores::dcr(g);
         geradores::pat(g); geradores::ctr(g);
         geradores::crd(g);

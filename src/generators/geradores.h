@@ -10,6 +10,7 @@ namespace geradores {
 void bas(Geradores& g); void orc(Geradores& g);
 void bal(Geradores& g);
 void dcd(Geradores& g); void dcdPagamentos(Geradores& g);
+void dcdDeducoes(Geradores& g);
 void dcr(Geradores& g);
 void pat(Geradores& g); void ctr(Geradores& g);
 void crd(Geradores& g);

@@ -50,3 +50,12 @@ void verificaCodigo(Arquivo& a, int campo, const fb::Valor& valor, const CodigoT
     else
         a.erro(campo, codigo.id, codigo.solucao, corrigir, codigo.mensagem);
 }
+
+void verificaContaExtra(Arquivo& a, int campo, const QString& codigoTribunal, const QString& balco,
+                        const QString& descricao)
+{
+    if (EstaEmBranco(codigoTribunal))
+        a.erro(campo, QStringLiteral("BALCO: ") + balco + u'-' + descricao,
+               QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"),
+               QStringLiteral("CAMPO VAZIO"), QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
+}

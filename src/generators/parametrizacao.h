@@ -33,3 +33,8 @@ enum class Gravidade { Erro, Fatal };
 // stops the run after this file.
 void verificaCodigo(Arquivo& a, int campo, const fb::Valor& valor, const CodigoTribunal& codigo,
                     Gravidade gravidade = Gravidade::Erro);
+
+// An extra-budget account without the court's code, logged as XC.BAS logs it: one entry per
+// account, named by the host's account code and description.
+void verificaContaExtra(Arquivo& a, int campo, const QString& codigoTribunal, const QString& balco,
+                        const QString& descricao);

@@ -1,0 +1,366 @@
+// The expense document files (.DCD) that complete the family: deductions withheld from payments
+// (609), reversals of liquidations (610) and of payments (611), liquidations (612), payroll payment
+// notes (613), extra-budget expenses (614) and their reversals (615).
+
+#include "dcd.h"
+#include "engine/formatadores.h"
+#include "geradores.h"
+#include "parametrizacao.h"
+
+#include <QHash>
+#include <memory>
+
+namespace {
+
+// ---- Shared by these files -------------------------------------------------------------------------
+
+// The unit's manager (CarregaGestor), read once per unit and file.
+class GestoresDoArquivo {
+public:
+    void limpa() { gestores_.clear(); }
+    const Gestor& de(Arquivo& a, const fb::Linha& r)
+    {
+        const QString codlo = r[u"CODLO"].texto();
+        auto it = gestores_.find(codlo);
+        if (it == gestores_.end())
+            it = gestores_.insert(codlo, EstaEmBranco(codlo) ? Gestor{} : a.CarregaGestor(codlo));
+        return *it;
+    }
+
+private:
+    QHash<QString, Gestor> gestores_;
+};
+
+// A generator that names the manager of each record's unit.
+Gerador comGestor(Gerador g, const std::function<void(Arquivo&, const fb::Linha&, const Gestor&)>& registro)
+{
+    auto gestores = std::make_shared<GestoresDoArquivo>();
+    g.registro = [gestores, registro](Arquivo& a, const fb::Linha& r) { registro(a, r, gestores->de(a, r)); };
+    g.preparo = [gestores](Arquivo&) { gestores->limpa(); };
+    return g;
+}
+
+// The court's code of an extra-budget account: the one the relationship window gives the account
+// (EXTRA), else the one kept on the allocation itself. No fallback to the host's own chart: a code
+// the court does not know is logged, not written as if it were its.
+QString codigoContaExtra(const QString& alocacao)
+{
+    return QStringLiteral("COALESCE(NULLIF(TRIM(X.BALCO_TCE), ''), NULLIF(TRIM(") + alocacao
+           + QStringLiteral(".BALCO_TCE), '')) AS COD_TCE, ") + alocacao
+           + QStringLiteral(".BALCO, X.DESCRICAO, ");
+}
+QString juncaoContaExtra(const QString& alocacao)
+{
+    return QStringLiteral("  LEFT JOIN EXTRA X ON X.EXTRA = ") + alocacao + QStringLiteral(".FICHA_EXTRA AND X.EMPRESA = ")
+           + alocacao + QStringLiteral(".EMPRESA ");
+}
+
+// The account in the court's coding, digits only (a carried-over commitment adds its year).
+QString contaTribunal(const fb::Linha& r, const QString& complemento)
+{
+    return SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), complemento));
+}
+
+void verificaContaExtra(Arquivo& a, int campo, const fb::Linha& r)
+{
+    verificaContaExtra(a, campo, r[u"COD_TCE"].texto(), r[u"BALCO"].texto(), r[u"DESCRICAO"].texto());
+}
+
+// Organ and unit of an extra-budget allocation, from its location code.
+const QString UnidadeDoCodlo = QStringLiteral("SUBSTRING(B.CODLO FROM 1 FOR 2) AS ORGAO,   SUBSTRING(B.CODLO FROM 3 "
+                                              "FOR 2) AS UNIDADE,   ");
+
+const QString Vazio = QStringLiteral("\"\"");
+
+// ---- 609 DP.DCD: deductions of payment notes --------------------------------------------------------
+
+Gerador Gera609()
+{
+    return {
+        .codigo = QStringLiteral("609"),
+        .consulta =
+            [](const ValoresExecucao& x) {
+                // Each deduction once, under the payment it was withheld from, with the organ, unit
+                // and commitment date that NP.DCD gives the same payment.
+                return QStringLiteral("SELECT   C.ORGAO,   C.UNIDADE,   Z.EMPRESA,   B.DATAE AS DTEMP,   B.NEMPG,   "
+                                      "A.NUMSUB,   A.PKEMP,   A.DTPAG,   ")
+                       + codigoContaExtra(QStringLiteral("R"))
+                       + QStringLiteral("E.VALOR FROM   DESCSUB E   INNER JOIN VIEWVAPAG A ON A.PKEMP = E.PKEMP AND "
+                                        "A.NUMSUB = E.NUMSUB   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN "
+                                        "DESDIS C ON C.FICHA = B.FICHA   INNER JOIN RECDIS R ON R.FICHA = E.FICHA   "
+                                        "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = R.EMPRESA ")
+                       + juncaoContaExtra(QStringLiteral("R")) + QStringLiteral("WHERE ")
+                       + filtroEntidadeMes(x, QStringLiteral("A.DTPAG"))
+                       + QStringLiteral("  AND (R.EXTRA = 'S') ORDER BY 1,2,5,6, E.CODIGO");
+            },
+        .registro =
+            [](Arquivo& a, const fb::Linha& r) {
+                a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TextoCodigo(3, r[u"NUMSUB"]) << notaPagamento(r)
+                                     << contaTribunal(r, QString()) << TCE_AnoMes(r[u"DTPAG"])
+                                     << TCE_Valor(2, r[u"VALOR"]) << TCE_Texto(QStringLiteral("E"), 1));
+                verificaContaExtra(a, 10, r);
+            },
+    };
+}
+
+// ---- 610 EL.DCD: liquidation reversals -------------------------------------------------------------
+
+Gerador Gera610()
+{
+    return comGestor(
+        {
+            .codigo = QStringLiteral("610"),
+            .consulta =
+                [](const ValoresExecucao& x) {
+                    // A reversal (A) names the liquidation it reverses (Q) by NUMSUBA.
+                    return QStringLiteral("SELECT   B.ORGAO,   B.UNIDADE,   B.CODLO,   D.DATAE AS DTEMP,   D.NEMPG,   "
+                                          "Q.DATAE AS DTLIQ,   A.DATAE AS DTEST,   SUM(A.VADEM*-1) AS VALOR FROM   "
+                                          "VIEWLIQ A   INNER JOIN DESPES D ON D.PKEMP = A.PKEMP   INNER JOIN DESDIS B "
+                                          "ON B.FICHA = D.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA   "
+                                          "LEFT JOIN VIEWLIQ Q ON Q.PKEMP = A.PKEMP AND Q.NUMSUB = A.NUMSUBA WHERE ")
+                           + filtroEntidadeMes(x, QStringLiteral("A.DATAE"))
+                           + QStringLiteral("  AND (A.VADEM < 0) GROUP BY 1,2,3,4,5,6,7 ORDER BY 1,2,5,6,7");
+                },
+        },
+        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+            a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TCE_Data(r[u"DTLIQ"]) << TCE_Data(r[u"DTEST"])
+                                 << TCE_AnoMes(r[u"DTEST"]) << TCE_Texto(gestor.Nome, 40)
+                                 << TCE_Texto(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255));
+        });
+}
+
+// ---- 611 EG.DCD: payment reversals -----------------------------------------------------------------
+
+Gerador Gera611()
+{
+    return comGestor(
+        {
+            .codigo = QStringLiteral("611"),
+            .consulta =
+                [](const ValoresExecucao& x) {
+                    // A reversal is a payment of negative value on a budget commitment.
+                    return QStringLiteral("SELECT   C.ORGAO,   C.UNIDADE,   C.CODLO,   B.DATAE AS DTEMP,   B.NEMPG,   "
+                                          "A.NUMSUB,   A.PKEMP,   A.DTPAG,   SUM(A.VAPAG*-1) AS VAPAG FROM   VIEWVAPAG "
+                                          "A   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON "
+                                          "C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA WHERE ")
+                           + filtroEntidadeMes(x, QStringLiteral("A.DTPAG"))
+                           + QStringLiteral("  AND (C.EXTRA = 'N')   AND (B.VADEM > 0)   AND (A.VAPAG < 0) GROUP BY "
+                                            "1,2,3,4,5,6,7,8 ORDER BY 1,2,5,6");
+                },
+        },
+        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+            a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TextoCodigo(3, r[u"NUMSUB"]) << notaPagamento(r)
+                                 << TCE_Data(r[u"DTPAG"]) << TCE_AnoMes(r[u"DTPAG"]) << TCE_Texto(gestor.Nome, 40)
+                                 << TCE_Texto(QStringLiteral("ESTORNO DO PAGAMENTO"), 255));
+        });
+}
+
+// ---- 612 LQ.DCD: liquidations ----------------------------------------------------------------------
+
+const QStringList TiposFolha = {QStringLiteral("AN"), QStringLiteral("AC"), QStringLiteral("AD"),
+                                QStringLiteral("IN"), QStringLiteral("IC"), QStringLiteral("ID"),
+                                QStringLiteral("PN"), QStringLiteral("PC"), QStringLiteral("PD")};
+
+Gerador Gera612()
+{
+    Gerador g = comGestor(
+        {
+            .codigo = QStringLiteral("612"),
+            .consulta =
+                [](const ValoresExecucao& x) {
+                    return QStringLiteral("SELECT   B.ORGAO,   B.UNIDADE,   B.CODLO,   Z.EMPRESA,   D.DATAE,   D.NEMPG,  "
+                                          " A.DATAE AS DTLIQ,   A.NUMSUB,   CAST(COALESCE(A.RERED_TIPOFOLHA,'00') AS "
+                                          "VARCHAR(2)) AS TIPO,   SUM(A.VADEM) AS VADEM FROM   VIEWLIQ A   INNER JOIN "
+                                          "DESPES D ON D.PKEMP = A.PKEMP   INNER JOIN DESDIS B ON B.FICHA = D.FICHA   "
+                                          "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE ")
+                           + filtroEntidadeMes(x, QStringLiteral("A.DATAE"))
+                           + QStringLiteral("  AND (B.EXTRA = 'N')   AND (A.VADEM > 0) GROUP BY 1,2,3,4,5,6,7,8,9 "
+                                            "ORDER BY 1,2,6,8");
+                },
+            .oficio =
+                [](Arquivo& a) {
+                    a.oficio(2, QStringLiteral("Total"), a.TotalArquivo1);
+                    a.oficio(3, QStringLiteral("Folha"), a.TotalArquivo2);
+                },
+        },
+        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+            const Decimal vadem = r[u"VADEM"].decimal();
+            const QString tipo = r[u"TIPO"].texto().trimmed();
+            QStringList folha = {QStringLiteral("0"), Vazio, QStringLiteral("0"), QStringLiteral("0.00")};
+            if (!tipo.isEmpty() && tipo != u"00") {
+                folha = {TCE_AnoMes(r[u"DTLIQ"]), TCE_Texto(tipo, 2), TCE_Data(r[u"DTLIQ"]), TCE_Valor(2, vadem)};
+                a.TotalArquivo2 += vadem;
+                a.x.LiquidadoFolha += vadem;
+                if (TiposFolha.contains(tipo))
+                    a.x.LiquidadoPorTipoFolha[tipo] += vadem;
+            }
+            a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"]) << TCE_Data(r[u"DATAE"])
+                                 << TextoCodigo(8, SoNumeros(r[u"NEMPG"])) << TCE_Data(r[u"DTLIQ"])
+                                 << TCE_AnoMes(r[u"DTLIQ"]) << TCE_Texto(SoNumeros(gestor.CPF), 11)
+                                 << TCE_Texto(gestor.Nome, 40) << TextoCodigo(3, r[u"NUMSUB"]) << TCE_Valor(2, vadem)
+                                 << folha);
+            a.ValidaTamanhoMinimo(11, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"), QString(),
+                                  gestor.Nome);
+            a.TotalArquivo1 += vadem;
+        });
+    // The payroll files of this run compare with this month's liquidations, never another run's.
+    g.preparo = [limpa = g.preparo](Arquivo& a) {
+        limpa(a);
+        a.x.LiquidadoFolha = Decimal();
+        a.x.LiquidadoPorTipoFolha.clear();
+        for (const QString& tipo : TiposFolha)
+            a.x.LiquidadoPorTipoFolha.insert(tipo, Decimal());
+        a.x.LiquidadoFolhaApurado = true;
+    };
+    return g;
+}
+
+// ---- 613 PF.DCD: payroll payment notes -------------------------------------------------------------
+
+Gerador Gera613()
+{
+    return {
+        .codigo = QStringLiteral("613"),
+        .consulta =
+            [](const ValoresExecucao& x) {
+                // One row per payment: the payment (E) and the liquidation it pays (F) are one each.
+                return QStringLiteral("SELECT   C.ORGAO,   C.UNIDADE,   Z.EMPRESA,   B.DATAE AS DTEMP,   B.NEMPG,   "
+                                      "A.NUMSUB,   A.PKEMP,   A.DTPAG,   F.RERED_TIPOFOLHA AS TIPO,   SUM(A.VAPAG) AS "
+                                      "VAPAG FROM   VIEWVAPAG A   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER "
+                                      "JOIN DESDIS C ON C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = "
+                                      "C.EMPRESA   INNER JOIN DESSUB E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUB   "
+                                      "INNER JOIN VIEWLIQ F ON F.PKEMP = E.PKEMP AND F.NUMSUB = E.NUMLIQ WHERE ")
+                       + filtroEntidadeMes(x, QStringLiteral("A.DTPAG"))
+                       + QStringLiteral("  AND (B.VADEM > 0)   AND (SUBSTRING(B.CATEC FROM 1 FOR 3) = '3.1')   AND "
+                                        "(F.RERED_TIPOFOLHA IS NOT NULL AND F.RERED_TIPOFOLHA <> '') GROUP BY "
+                                        "1,2,3,4,5,6,7,8,9 ORDER BY 1,2,5,6");
+            },
+        .registro =
+            [](Arquivo& a, const fb::Linha& r) {
+                const QString competencia = TCE_AnoMes(r[u"DTPAG"]);
+                a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TextoCodigo(3, r[u"NUMSUB"]) << notaPagamento(r)
+                                     << competencia << TCE_Texto(r[u"TIPO"], 2) << TCE_Data(r[u"DTPAG"]) << competencia
+                                     << TCE_Valor(2, r[u"VAPAG"]));
+            },
+    };
+}
+
+// ---- 614 XD.DCD: extra-budget expenses -------------------------------------------------------------
+
+// The payment splits of the month, without the discount splits. A discount split is no payment of
+// its own: the discounts of a payment are summed and written once, on its first split.
+QString rateiosDoMes(const ValoresExecucao& x)
+{
+    const QString mes = QStringLiteral("(P.DTLAN >= ") + x.DataInicial + QStringLiteral(") AND (P.DTLAN <= ")
+                        + x.DataFinal + QStringLiteral(")");
+    return QStringLiteral("(SELECT P.CODIGO, P.PKEMP, P.NUMSUB, P.CONTA, P.CHEQUE, P.VALOR, P.DTLAN, ROW_NUMBER() OVER "
+                          "(PARTITION BY P.PKEMP, P.NUMSUB ORDER BY P.CODIGO) AS ORDEM FROM RATEIO_PAGAMENTO P WHERE ")
+           + mes
+           + QStringLiteral(" AND (UPPER(TRIM(P.CHEQUE)) <> 'DESCONTO' OR P.CHEQUE IS NULL)) R   LEFT JOIN (SELECT "
+                            "P.PKEMP, P.NUMSUB, SUM(P.VALOR) AS DESCO FROM RATEIO_PAGAMENTO P WHERE ")
+           + mes
+           + QStringLiteral(" AND UPPER(TRIM(P.CHEQUE)) = 'DESCONTO' GROUP BY P.PKEMP, P.NUMSUB) DS ON DS.PKEMP = "
+                            "R.PKEMP AND DS.NUMSUB = R.NUMSUB ");
+}
+
+Gerador Gera614()
+{
+    return {
+        .codigo = QStringLiteral("614"),
+        .consulta =
+            [](const ValoresExecucao& x) {
+                // Reversals (negative commitments) go to XE.DCD only.
+                return QStringLiteral("SELECT   ") + UnidadeDoCodlo
+                       + QStringLiteral("A.NEMPG,   Z.EMPRESA,   D.BANCO,   D.AGENCIA,   D.CONTAC,   ")
+                       + codigoContaExtra(QStringLiteral("B"))
+                       + QStringLiteral("R.CHEQUE AS CHEQN,   A.DATAE,   R.DTLAN,   R.CODIGO AS ID,   D.BALCO AS "
+                                        "BALCO_CONTA,   F.NOME,   R.VALOR,   IIF(R.ORDEM = 1, COALESCE(DS.DESCO, 0), "
+                                        "0) AS DESCO,   A.ANO_RESTO FROM   ")
+                       + rateiosDoMes(x)
+                       + QStringLiteral("  INNER JOIN DESPES A ON A.PKEMP = R.PKEMP   INNER JOIN DESDIS B ON B.FICHA = "
+                                        "A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA ")
+                       + juncaoContaExtra(QStringLiteral("B"))
+                       + QStringLiteral("  LEFT JOIN DESCON D ON D.CONTA = R.CONTA   LEFT JOIN DESFOR F ON F.CODIF = "
+                                        "A.CODIF WHERE   (B.EXTRA = 'S')   AND (Z.EMPRESA IN (")
+                       + x.ListaEntidades
+                       + QStringLiteral("))   AND (A.VADEM > 0) ORDER BY 1,2,3, R.DTLAN, R.CODIGO");
+            },
+        .registro =
+            [](Arquivo& a, const fb::Linha& r) {
+                QString tipo = QStringLiteral("2");
+                QString banco = r[u"BANCO"].texto(), agencia = SoNumeros(r[u"AGENCIA"]),
+                        conta = SoNumeros(r[u"CONTAC"]);
+                // Paid from the cash box: no bank.
+                if (r[u"BALCO_CONTA"].texto().left(4) == u"3111") {
+                    banco = QStringLiteral("9999");
+                    agencia = QStringLiteral("999999");
+                    conta = QStringLiteral("9999999999");
+                    tipo = QStringLiteral("9");
+                }
+                const QString cheque = r[u"CHEQN"].texto().trimmed();
+                QString documento = r[u"ID"].texto();
+                if (chequeNumerado(cheque)) {
+                    documento = cheque + DigitoVerificador(cheque);
+                    tipo = QStringLiteral("1");
+                }
+                const QString nome = r[u"NOME"].texto();
+                a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"])
+                                     << TCE_Codigo(9, contaTribunal(r, r[u"ANO_RESTO"].texto()))
+                                     << TextoCodigo(4, banco) << TextoCodigo(6, agencia) << TextoCodigo(10, conta)
+                                     << TextoCodigo(20, documento) << TCE_AnoMes(r[u"DATAE"])
+                                     << TCE_Texto(r[u"ID"], 8) << TCE_Data(r[u"DTLAN"]) << TCE_Valor(2, r[u"VALOR"])
+                                     << TCE_Valor(2, r[u"DESCO"]) << tipo << TCE_Texto(nome, 60));
+                verificaContaExtra(a, 6, r);
+                a.ValidaTamanhoMinimo(17, QStringLiteral("NOME DO CREDOR"), QString(), nome);
+                a.TotalArquivo1 += r[u"VALOR"].decimal();
+            },
+        .oficio = [](Arquivo& a) { a.oficio(1, QString(), a.TotalArquivo1); },
+    };
+}
+
+// ---- 615 XE.DCD: extra-budget expense reversals -------------------------------------------------
+
+Gerador Gera615()
+{
+    return comGestor(
+        {
+            .codigo = QStringLiteral("615"),
+            .consulta =
+                [](const ValoresExecucao& x) {
+                    // The reversal is a negative commitment on the account, with the split that
+                    // returned the money.
+                    return QStringLiteral("SELECT   ") + UnidadeDoCodlo + QStringLiteral("Z.EMPRESA,   ")
+                           + codigoContaExtra(QStringLiteral("B"))
+                           + QStringLiteral("D.BANCO,   D.AGENCIA,   D.CONTAC,   R.CHEQUE AS CHEQN,   A.DATAE,   "
+                                            "R.DTLAN,   R.CODIGO AS ID,   A.PRODU,   B.CODLO,   A.ANO_RESTO FROM   "
+                                            "DESPES A   INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP   INNER "
+                                            "JOIN DESCON D ON D.CONTA = R.CONTA   INNER JOIN DESDIS B ON B.FICHA = "
+                                            "A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA ")
+                           + juncaoContaExtra(QStringLiteral("B")) + QStringLiteral("WHERE (B.EXTRA = 'S') AND (A.VADEM < 0) AND ")
+                           + filtroEntidadeMes(x, QStringLiteral("A.DATAE"))
+                           + QStringLiteral("ORDER BY 1,2, A.DATAE, R.CODIGO");
+                },
+        },
+        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+            const QString cheque = r[u"CHEQN"].texto().trimmed();
+            const QString documento = chequeNumerado(cheque) ? cheque : r[u"ID"].texto();
+            const QString produ = r[u"PRODU"].texto();
+            a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"])
+                                 << TCE_Codigo(9, contaTribunal(r, r[u"ANO_RESTO"].texto()))
+                                 << TextoCodigo(4, r[u"BANCO"]) << TextoCodigo(6, SoNumeros(r[u"AGENCIA"]))
+                                 << TextoCodigo(10, SoNumeros(r[u"CONTAC"])) << TCE_Texto(documento, 20)
+                                 << TCE_Data(r[u"DTLAN"]) << TCE_AnoMes(r[u"DATAE"]) << TCE_Texto(gestor.Nome, 40)
+                                 << TCE_Texto(produ, 255));
+            verificaContaExtra(a, 6, r);
+            a.ValidaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), QString(), gestor.Nome);
+            a.ValidaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"), QString(), produ);
+        });
+}
+
+} // namespace
+
+void geradores::dcdDeducoes(Geradores& g)
+{
+    for (Gerador gerador : {Gera609(), Gera610(), Gera611(), Gera612(), Gera613(), Gera614(), Gera615()})
+        g.adiciona(std::move(gerador));
+}

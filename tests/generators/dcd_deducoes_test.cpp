@@ -1,0 +1,261 @@
+// The deduction, reversal, liquidation and extra-budget files (.DCD 609 to 615) on a small month:
+// every record written by hand from the files' layouts, every check's log row, the payroll totals
+// a run leaves for the payroll files, and their reset in the next run.
+
+#include "apoio/geracaoteste.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Minimo = u"CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER)."_s;
+const QString Invalido = u"CAMPO COM TAMANHO INVÁLIDO"_s;
+const QString Gestora = u"\"MARIA GESTORA\""_s;
+
+// The log row of an extra-budget account without the court's code.
+QStringList semCodigo(int campo, const QString& linha)
+{
+    return {QString::number(campo), u"BALCO: 218810199-SINDICATO DOS SERVIDORES"_s, u"A CONTA NÃO FOI PARAMETRIZADA."_s,
+            u"PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"_s, u"CAMPO VAZIO"_s, linha};
+}
+
+void contaCampos(const QStringList& linhas, int campos)
+{
+    ASSERT_FALSE(linhas.isEmpty());
+    for (const QString& l : linhas)
+        EXPECT_EQ(l.count(u',') + 1, campos) << l.toStdString();
+}
+
+struct Deducoes : ::testing::Test {
+    Deducoes()
+    {
+        t.conexao().banco(); // the program creates RERED_GEST when it connects
+        t.instalacao.executaArquivo(u"generators/fixtures/dcd_deducoes.sql"_s);
+    }
+    void executaMarco(const QStringList& desmarcados = {}) { t.executa(t.pedido(u"03"_s), {u"DCD"_s}, desmarcados); }
+    std::vector<const RegistroOficio*> oficio(const QString& codigo)
+    {
+        std::vector<const RegistroOficio*> r;
+        for (const RegistroOficio& o : t.geracao().oficio()) {
+            if (o.CODIGO == codigo)
+                r.push_back(&o);
+        }
+        return r;
+    }
+    GeracaoTeste t;
+};
+
+} // namespace
+
+// Each deduction once, under the payment it was withheld from: the first payment of the commitment
+// carries two, the second one, April's stays out; organ, unit and commitment date are those of
+// the commitment, whatever units share the entity's court number; the court's code of the account
+// register comes before the receipt account's; the union dues without any are logged.
+TEST_F(Deducoes, DeducoesDasNotasDePagamento)
+{
+    executaMarco();
+    const QString sindicato = uR"("609","057",202600,"03","01",20260105,"00000003","001","00000002",,202603,100.00,"E")"_s;
+    const QStringList linhas = t.linhas(u"DP202603.DCD"_s);
+    EXPECT_EQ(linhas,
+              (QStringList{
+                  uR"("609","057",202600,"02","01",20260302,"00000012","001","00000001",100070000,202603,300.00,"E")"_s,
+                  uR"("609","057",202600,"02","01",20260302,"00000012","001","00000001",100040000,202603,90.00,"E")"_s,
+                  uR"("609","057",202600,"02","01",20260302,"00000012","002","00000001",100070000,202603,200.00,"E")"_s,
+                  uR"("609","057",202600,"03","01",20260105,"00000003","001","00000002",218810101,202603,1100.00,"E")"_s,
+                  uR"("609","057",202600,"03","01",20260105,"00000003","001","00000002",100040000,202603,750.00,"E")"_s,
+                  sindicato,
+              }));
+    contaCampos(linhas, 13);
+    EXPECT_EQ(t.errosDe(u"609 - DEDUÇÕES DE NOTAS DE PAGAMENTOS"_s), (std::vector<QStringList>{semCodigo(10, sindicato)}));
+    ASSERT_EQ(oficio(u"609"_s).size(), 1u);
+    EXPECT_TRUE(oficio(u"609"_s).front()->VALOR.zero());
+}
+
+// Every deduction names a payment note of NP.DCD by organ, unit, commitment, payment and note.
+TEST_F(Deducoes, CadaDeducaoTemSuaNotaDePagamento)
+{
+    executaMarco();
+    QStringList notas;
+    for (const QString& l : t.linhas(u"NP202603.DCD"_s))
+        notas << l.split(u',').mid(3, 6).join(u',');
+    const QStringList deducoes = t.linhas(u"DP202603.DCD"_s);
+    ASSERT_FALSE(deducoes.isEmpty());
+    for (const QString& d : deducoes)
+        EXPECT_TRUE(notas.contains(d.split(u',').mid(3, 6).join(u','))) << d.toStdString();
+}
+
+// The reversal of liquidation 3 with the date of the liquidation it reverses; the payment the bank
+// returned, under its own number; both with the unit's first registered manager.
+TEST_F(Deducoes, EstornosDeLiquidacaoEDePagamento)
+{
+    executaMarco();
+    const QStringList el = t.linhas(u"EL202603.DCD"_s);
+    EXPECT_EQ(el, (QStringList{uR"("610","057",202600,"02","01",20260302,"00000012",20260318,20260320,202603,)"_s
+                               + Gestora + uR"(,"ESTORNO DE LIQUIDACAO")"_s}));
+    contaCampos(el, 12);
+    const QStringList eg = t.linhas(u"EG202603.DCD"_s);
+    EXPECT_EQ(eg, (QStringList{uR"("611","057",202600,"02","01",20260302,"00000012","003","00000001",20260316,202603,)"_s
+                               + Gestora + uR"(,"ESTORNO DO PAGAMENTO")"_s}));
+    contaCampos(eg, 13);
+    EXPECT_TRUE(t.errosDe(u"610 - ESTORNOS DE LIQUIDAÇÃO"_s).empty());
+    EXPECT_TRUE(t.errosDe(u"611 - ESTORNOS DE PAGAMENTOS"_s).empty());
+}
+
+// One record per liquidation of the month: the ordinary ones with empty payroll fields, a record
+// of each payroll type with its competence, type, date and value; the unit without manager logged
+// on every record (the name is field 11); the file's total and the payroll total on the cover
+// letter; the month's payroll by type kept for the payroll files.
+TEST_F(Deducoes, Liquidacoes)
+{
+    executaMarco();
+    const QString comum = uR"("612","057",202600,)"_s;
+    const QString maria = uR"("11144477735","MARIA GESTORA")"_s;
+    const QString ninguem = campoEmBranco(11) + u","_s + campoEmBranco(40);
+    const auto folha = [&](const QString& numero, const QString& valor, const QString& tipo, const QString& dia) {
+        return comum + u"\"03\",\"01\",20260105,\"00000003\",2026032"_s + dia + u",202603,"_s + ninguem + u",\""_s
+               + numero + u"\","_s + valor + u",202603,\""_s + tipo + u"\",2026032"_s + dia + u","_s + valor;
+    };
+    const QString semTipo =
+        comum + uR"("03","01",20260105,"00000003",20260327,202603,)"_s + ninguem + uR"(,"012",70.00,0,"",0,0.00)"_s;
+    const QStringList esperadas = {
+        comum + uR"("02","01",20260302,"00000012",20260305,202603,)"_s + maria + uR"(,"001",6000.00,0,"",0,0.00)"_s,
+        comum + uR"("02","01",20260302,"00000012",20260306,202603,)"_s + maria + uR"(,"002",4000.00,0,"",0,0.00)"_s,
+        comum + uR"("02","01",20260302,"00000012",20260318,202603,)"_s + maria + uR"(,"003",1000.00,0,"",0,0.00)"_s,
+        folha(u"002"_s, u"10000.00"_s, u"AN"_s, u"5"_s),
+        folha(u"003"_s, u"100.00"_s, u"AC"_s, u"5"_s),
+        folha(u"004"_s, u"200.00"_s, u"AD"_s, u"5"_s),
+        folha(u"005"_s, u"300.00"_s, u"IN"_s, u"5"_s),
+        folha(u"006"_s, u"400.00"_s, u"IC"_s, u"5"_s),
+        folha(u"007"_s, u"500.00"_s, u"ID"_s, u"5"_s),
+        folha(u"008"_s, u"600.00"_s, u"PN"_s, u"5"_s),
+        folha(u"009"_s, u"700.00"_s, u"PC"_s, u"5"_s),
+        folha(u"010"_s, u"800.00"_s, u"PD"_s, u"5"_s),
+        folha(u"011"_s, u"50.00"_s, u"XX"_s, u"6"_s),
+        semTipo,
+    };
+    const QStringList linhas = t.linhas(u"LQ202603.DCD"_s);
+    EXPECT_EQ(linhas, esperadas);
+    contaCampos(linhas, 17);
+
+    std::vector<QStringList> erros;
+    for (qsizetype i = 3; i < esperadas.size(); ++i)
+        erros.push_back({u"11"_s, u"NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"_s, Minimo, QString(), Invalido,
+                         esperadas[i]});
+    EXPECT_EQ(t.errosDe(u"612 - LIQUIDAÇÕES"_s), erros);
+
+    const auto oficio612 = oficio(u"612"_s);
+    ASSERT_EQ(oficio612.size(), 2u);
+    EXPECT_EQ(oficio612[0]->ORDEM, 2);
+    EXPECT_EQ(oficio612[0]->OBS, u"Total"_s);
+    EXPECT_EQ(oficio612[0]->VALOR, *Decimal::analisa(u"24720.00"));
+    EXPECT_EQ(oficio612[1]->ORDEM, 3);
+    EXPECT_EQ(oficio612[1]->OBS, u"Folha"_s);
+    EXPECT_EQ(oficio612[1]->VALOR, *Decimal::analisa(u"13650.00"));
+
+    const ValoresExecucao& x = t.geracao().valores();
+    EXPECT_TRUE(x.LiquidadoFolhaApurado);
+    EXPECT_EQ(x.LiquidadoFolha, *Decimal::analisa(u"13650.00")); // the unknown type XX counts here only
+    const std::vector<std::pair<QString, const char16_t*>> porTipo = {
+        {u"AN"_s, u"10000"}, {u"AC"_s, u"100"}, {u"AD"_s, u"200"}, {u"IN"_s, u"300"}, {u"IC"_s, u"400"},
+        {u"ID"_s, u"500"},   {u"PN"_s, u"600"}, {u"PC"_s, u"700"}, {u"PD"_s, u"800"}};
+    EXPECT_EQ(x.LiquidadoPorTipoFolha.size(), 9);
+    for (const auto& [tipo, valor] : porTipo)
+        EXPECT_EQ(x.LiquidadoPorTipoFolha.value(tipo), *Decimal::analisa(valor)) << tipo.toStdString();
+}
+
+// A run without LQ.DCD carries nothing of the previous run's payroll: the totals are zero and marked
+// as not gathered, so that the payroll check is skipped instead of comparing with another month.
+TEST_F(Deducoes, TotaisDaFolhaNaoPassamDeUmaGeracaoParaOutra)
+{
+    executaMarco();
+    ASSERT_TRUE(t.geracao().valores().LiquidadoFolhaApurado);
+    ASSERT_FALSE(t.geracao().valores().LiquidadoFolha.zero());
+
+    executaMarco({u"612"_s});
+    const ValoresExecucao& x = t.geracao().valores();
+    EXPECT_EQ(t.statusDe(u"LQ202603.DCD"_s), nullptr);
+    EXPECT_FALSE(x.LiquidadoFolhaApurado);
+    EXPECT_TRUE(x.LiquidadoFolha.zero());
+    for (const Decimal& v : x.LiquidadoPorTipoFolha)
+        EXPECT_TRUE(v.zero());
+}
+
+// The payroll payments of the month with the type of the liquidation each pays (February's payroll
+// paid in March included); the service commitment's payments stay out.
+TEST_F(Deducoes, NotasDePagamentoDasFolhas)
+{
+    executaMarco();
+    const QStringList linhas = t.linhas(u"PF202603.DCD"_s);
+    EXPECT_EQ(linhas,
+              (QStringList{
+                  uR"("613","057",202600,"03","01",20260105,"00000003","001","00000002",202603,"AN",20260302,202603,10000.00)"_s,
+                  uR"("613","057",202600,"03","01",20260105,"00000003","002","00000002",202603,"AN",20260328,202603,10000.00)"_s,
+                  uR"("613","057",202600,"03","01",20260105,"00000003","003","00000002",202603,"PD",20260328,202603,800.00)"_s,
+              }));
+    contaCampos(linhas, 14);
+}
+
+// Each payment split of the month once: a numeric cheque with its check digit (kind 1), a transfer
+// by the split's number (kind 2), the cash box (kind 9, the all-zero cheque is no cheque); both
+// discounts of the payment summed on its first split only; a payable of 2025 in the court's
+// coding; the account without court code and the expense without creditor logged; April's split,
+// the discount splits and the reversals are not expenses of the month.
+TEST_F(Deducoes, DespesasExtraOrcamentarias)
+{
+    executaMarco();
+    const QString sindicato =
+        uR"("614","057",202600,"02","01",000000000,"0001","012345","0000123456","00000000000000000006",202603,"6",20260314,100.00,0.00,2,)"_s
+        + campoEmBranco(60);
+    const QStringList linhas = t.linhas(u"XD202603.DCD"_s);
+    EXPECT_EQ(linhas,
+              (QStringList{
+                  uR"("614","057",202600,"02","01",100070000,"0001","012345","0000123456","00000000000000012343",202603,"1",20260310,300.00,7.50,1,"TESOURARIA MUNICIPAL")"_s,
+                  uR"("614","057",202600,"02","01",100070000,"0104","000567","0000009871","00000000000000000002",202603,"2",20260310,200.00,0.00,2,"TESOURARIA MUNICIPAL")"_s,
+                  uR"("614","057",202600,"02","01",100002025,"9999","999999","9999999999","00000000000000000005",202511,"5",20260312,2000.00,0.00,9,"GRAFICA SERTAO LTDA")"_s,
+                  sindicato,
+              }));
+    contaCampos(linhas, 17);
+    EXPECT_EQ(t.errosDe(u"614 - DESPESAS EXTRA-ORÇAMENTÁRIAS"_s),
+              (std::vector<QStringList>{semCodigo(6, sindicato),
+                                        {u"17"_s, u"NOME DO CREDOR"_s, Minimo, QString(), Invalido, sindicato}}));
+    const auto oficio614 = oficio(u"614"_s);
+    ASSERT_EQ(oficio614.size(), 1u);
+    EXPECT_EQ(oficio614.front()->VALOR, *Decimal::analisa(u"2600.00"));
+}
+
+// The reversals of the month with the split that returned the money: a numeric cheque written as
+// it is (no check digit), otherwise the split's number; the reversal without justification and the
+// account without court code logged.
+TEST_F(Deducoes, EstornosDeDespesasExtraOrcamentarias)
+{
+    executaMarco();
+    const QString semJustificativa =
+        uR"("615","057",202600,"02","01",000000000,"0104","000567","0000009871","000123",20260324,202603,)"_s + Gestora
+        + u","_s + campoEmBranco(255);
+    const QStringList linhas = t.linhas(u"XE202603.DCD"_s);
+    EXPECT_EQ(linhas,
+              (QStringList{
+                  uR"("615","057",202600,"02","01",100070000,"0001","012345","0000123456","8",20260322,202603,)"_s + Gestora
+                      + uR"(,"DEVOLUCAO DE ISS RECOLHIDO A MAIOR")"_s,
+                  semJustificativa,
+              }));
+    contaCampos(linhas, 14);
+    EXPECT_EQ(t.errosDe(u"615 - ESTORNOS DE DESPESAS EXTRA-ORÇAMENTÁRIAS"_s),
+              (std::vector<QStringList>{semCodigo(6, semJustificativa),
+                                        {u"14"_s, u"JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"_s, Minimo, QString(),
+                                         Invalido, semJustificativa}}));
+}
+
+// A month without any of these movements writes none of the seven files.
+TEST_F(Deducoes, MesSemMovimentosNaoGeraArquivos)
+{
+    t.executa(t.pedido(u"05"_s), {u"DCD"_s});
+    for (const char* prefixo : {"DP", "EL", "EG", "LQ", "PF", "XD", "XE"}) {
+        const QString nome = QString::fromLatin1(prefixo) + u"202605.DCD"_s;
+        ASSERT_NE(t.statusDe(nome), nullptr) << prefixo;
+        EXPECT_EQ(t.statusDe(nome)->imagem, ImagemStatus::SemInformacao) << prefixo;
+        EXPECT_TRUE(t.arquivo(nome).isEmpty()) << prefixo;
+    }
+}
