@@ -28,6 +28,8 @@ struct Gerador {
     std::function<void(Arquivo& a)> preparo = {};
     // The rows when they do not come from `consulta` (a table built in memory).
     std::function<fb::Resultado(Arquivo& a)> dados = {};
+    // The values bound to the `?` of `consulta`.
+    std::function<fb::Parametros(const ValoresExecucao& x)> parametros = {};
 };
 
 // The generators known to the program, by code.
