@@ -12,6 +12,7 @@
 #include "gestores.h"
 #include "parametrizacao.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -398,70 +399,78 @@ QString contratosDoMes(const QString& colunas, const QString& juncoes, const Val
            + u")) ORDER BY C.CODIGO"_s;
 }
 
-Responsavel gestorDoContrato(const QuadroGestores& q, const fb::Linha& r)
-{
-    return responsavel(q, QString(), r[u"CODLO"].texto(), int(r[u"EMPRESA"].inteiro()), r[u"DTASSI"].data(),
-                       Funcao::OrdenadorDespesa);
-}
+// 511 and 513 differ in their columns and joins, in the fields after the manager's CPF and in
+// their minimum-length checks.
+struct Contratos {
+    QString codigo, colunas, juncoes;
+    std::function<QStringList(const fb::Linha& r)> campos;
+    std::function<void(Arquivo& a, const fb::Linha& r)> verifica;
+};
 
-QString idContrato(const fb::Linha& r) { return u"CONTRATO: "_s + r[u"CODIGO"].texto(); }
+Gerador geradorContratos(const Contratos& c)
+{
+    auto gestores = std::make_shared<QuadroGestores>();
+    return {
+        .codigo = c.codigo,
+        .consulta = [c](const ValoresExecucao& x) { return contratosDoMes(c.colunas, c.juncoes, x); },
+        .registro =
+            [c, gestores](Arquivo& a, const fb::Linha& r) {
+                const Responsavel gestor = responsavel(*gestores, QString(), r[u"CODLO"].texto(),
+                                                       int(r[u"EMPRESA"].inteiro()), r[u"DTASSI"].data(),
+                                                       Funcao::OrdenadorDespesa);
+                escreve(a, QStringList{campoCpf(gestor.cpf)} + c.campos(r));
+                verificaResponsavel(a, 3, u"CONTRATO: "_s + r[u"CODIGO"].texto(), gestor);
+                c.verifica(a, r);
+            },
+        .preparo = [gestores](Arquivo& a) { *gestores = QuadroGestores::carrega(a); },
+    };
+}
 
 Gerador Gera511()
 {
-    auto gestores = std::make_shared<QuadroGestores>();
-    return {
+    return geradorContratos({
         .codigo = u"511"_s,
-        .consulta =
-            [](const ValoresExecucao& x) {
-                return contratosDoMes(u"C.TIPOCO, C.VIGENI, C.VIGENF, C.OBJETO, C.VALCON, C.NUMOBRA, O.DATAINI, "
-                                      "O.DATACON"_s,
-                                      u"LEFT JOIN CADOBRA O ON O.SEQUENCIAL = C.NUMOBRA"_s, x);
-            },
-        .registro =
-            [gestores](Arquivo& a, const fb::Linha& r) {
-                const Responsavel gestor = gestorDoContrato(*gestores, r);
+        .colunas = u"C.TIPOCO, C.VIGENI, C.VIGENF, C.OBJETO, C.VALCON, C.NUMOBRA, O.DATAINI, O.DATACON"_s,
+        .juncoes = u"LEFT JOIN CADOBRA O ON O.SEQUENCIAL = C.NUMOBRA"_s,
+        .campos =
+            [](const fb::Linha& r) {
                 const QString numero = TCE_Texto(SoNumeros(r[u"CODIGO"]), 12);
-                const QString objeto = r[u"OBJETO"].texto();
                 const bool e = r[u"TIPOCO"].texto().trimmed() == u"O1";
-                escreve(a, {campoCpf(gestor.cpf), numero, TCE_Data(r[u"DTASSI"]), TCE_Texto(e ? u"E"_s : u"O"_s, 1),
-                            TCE_Texto(u"OR"_s, 2), numero, TCE_Data(r[u"DTASSI"]), TCE_Data(r[u"VIGENI"]),
-                            TCE_Data(r[u"VIGENF"]), TCE_Texto(objeto, 255), TCE_Valor(2, r[u"VALCON"]),
-                            TCE_Data(r[u"DATAINI"]), TCE_Texto(u"O"_s, 1), TextoCodigo(4, r[u"NUMOBRA"]),
-                            TCE_Data(r[u"DATACON"])});
-                verificaResponsavel(a, 3, idContrato(r), gestor);
-                a.ValidaTamanhoMinimo(12, u"DESCRIÇÃO DO OBJETO DO CONTRATO"_s, QString(), objeto);
+                return QStringList{numero, TCE_Data(r[u"DTASSI"]), TCE_Texto(e ? u"E"_s : u"O"_s, 1),
+                                   TCE_Texto(u"OR"_s, 2), numero, TCE_Data(r[u"DTASSI"]), TCE_Data(r[u"VIGENI"]),
+                                   TCE_Data(r[u"VIGENF"]), TCE_Texto(r[u"OBJETO"], 255), TCE_Valor(2, r[u"VALCON"]),
+                                   TCE_Data(r[u"DATAINI"]), TCE_Texto(u"O"_s, 1), TextoCodigo(4, r[u"NUMOBRA"]),
+                                   TCE_Data(r[u"DATACON"])};
             },
-        .preparo = [gestores](Arquivo& a) { *gestores = QuadroGestores::carrega(a); },
-    };
+        .verifica =
+            [](Arquivo& a, const fb::Linha& r) {
+                a.ValidaTamanhoMinimo(12, u"DESCRIÇÃO DO OBJETO DO CONTRATO"_s, QString(), r[u"OBJETO"].texto());
+            },
+    });
 }
 
+// A contract whose contracted party is missing is still reported, for the checks to show it.
 Gerador Gera513()
 {
-    auto gestores = std::make_shared<QuadroGestores>();
-    return {
+    return geradorContratos({
         .codigo = u"513"_s,
-        // a contract whose contracted party is missing is still reported, for the check to show it
-        .consulta =
-            [](const ValoresExecucao& x) {
-                return contratosDoMes(u"F.TIPO_EMPRESA, F.INSMF, F.NOME, F.ENDER, F.TELEF, F.CEP, F.CEPCI, F.UF"_s,
-                                      u"LEFT JOIN DESFOR F ON F.CODIF = C.CODIF"_s, x);
+        .colunas = u"F.TIPO_EMPRESA, F.INSMF, F.NOME, F.ENDER, F.TELEF, F.CEP, F.CEPCI, F.UF"_s,
+        .juncoes = u"LEFT JOIN DESFOR F ON F.CODIF = C.CODIF"_s,
+        .campos =
+            [](const fb::Linha& r) {
+                return QStringList{TCE_Texto(SoNumeros(r[u"CODIGO"]), 12), TCE_Data(r[u"DTASSI"]),
+                                   TCE_Texto(tipoPessoa(r[u"TIPO_EMPRESA"], r[u"INSMF"]), 1),
+                                   TCE_Texto(SoNumeros(r[u"INSMF"]), 25), TCE_Texto(r[u"NOME"], 60),
+                                   TCE_Texto(r[u"ENDER"], 255), TCE_Texto(SoNumeros(r[u"TELEF"]), 11),
+                                   TCE_Texto(SoNumeros(r[u"CEP"]), 8), TCE_Texto(r[u"CEPCI"], 30),
+                                   TCE_Texto(r[u"UF"], 2)};
             },
-        .registro =
-            [gestores](Arquivo& a, const fb::Linha& r) {
-                const Responsavel gestor = gestorDoContrato(*gestores, r);
-                const QString nome = r[u"NOME"].texto();
-                const QString endereco = r[u"ENDER"].texto();
-                escreve(a, {campoCpf(gestor.cpf), TCE_Texto(SoNumeros(r[u"CODIGO"]), 12), TCE_Data(r[u"DTASSI"]),
-                            TCE_Texto(tipoPessoa(r[u"TIPO_EMPRESA"], r[u"INSMF"]), 1),
-                            TCE_Texto(SoNumeros(r[u"INSMF"]), 25), TCE_Texto(nome, 60), TCE_Texto(endereco, 255),
-                            TCE_Texto(SoNumeros(r[u"TELEF"]), 11), TCE_Texto(SoNumeros(r[u"CEP"]), 8),
-                            TCE_Texto(r[u"CEPCI"], 30), TCE_Texto(r[u"UF"], 2)});
-                verificaResponsavel(a, 3, idContrato(r), gestor);
-                a.ValidaTamanhoMinimo(8, u"NOME DO CONTRATADO"_s, QString(), nome);
-                a.ValidaTamanhoMinimo(9, u"ENDEREÇO DO CONTRATADO"_s, QString(), endereco);
+        .verifica =
+            [](Arquivo& a, const fb::Linha& r) {
+                a.ValidaTamanhoMinimo(8, u"NOME DO CONTRATADO"_s, QString(), r[u"NOME"].texto());
+                a.ValidaTamanhoMinimo(9, u"ENDEREÇO DO CONTRATADO"_s, QString(), r[u"ENDER"].texto());
             },
-        .preparo = [gestores](Arquivo& a) { *gestores = QuadroGestores::carrega(a); },
-    };
+    });
 }
 
 } // namespace
