@@ -109,6 +109,7 @@ void populaCreditos(Municipio& m);  // decrees and their laws, movements between
 void populaPagamentos(Municipio& m); // payment splits by account and cheque, bank transfers
 void populaDiarias(Municipio& m);   // the travel allowances registered and their payment orders
 void populaObras(Municipio& m);     // public works and the commitments that pay for them
+void populaLicitacoes(Municipio& m); // procurement processes, commissions, bidders, items and contracts
 void populaDeducoes(Municipio& m);  // deductions, payroll types, extra-budget discounts and reversals
 
 // The court-code tables the relationship windows import, as text files in the data folder.

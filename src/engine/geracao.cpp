@@ -546,10 +546,10 @@ fb::Resultado Geracao::AbreConsulta(const QString& sql, const fb::Parametros& pa
     return conexao_.banco().consulta(sql, parametros);
 }
 
-void Geracao::PercorreConsulta(const QString& sql, const fb::PorLote& porLote)
+void Geracao::PercorreConsulta(const QString& sql, const fb::Parametros& parametros, const fb::PorLote& porLote)
 {
     obs_.sql(cabecalhoSql(CodigoArquivo, DescricaoArquivo, NomeArquivo.toUpper()) + sql);
-    conexao_.banco().percorre(sql, {}, TamanhoLote, porLote);
+    conexao_.banco().percorre(sql, parametros, TamanhoLote, porLote);
 }
 
 void Geracao::executaGerador(const Gerador& g)
@@ -584,7 +584,7 @@ void Geracao::executaGerador(const Gerador& g)
         maximo = int(r.tamanho());
         registros(r);
     } else {
-        PercorreConsulta(g.consulta(*valores_), registros);
+        PercorreConsulta(g.consulta(*valores_), g.parametros ? g.parametros(*valores_) : fb::Parametros(), registros);
     }
     if (parcial_ == 0) {
         if (g.obrigatorio.isEmpty())

@@ -89,7 +89,7 @@ private:
     void executaGerador(const Gerador& g);
     fb::Resultado AbreConsulta(const QString& sql, const fb::Parametros& parametros = {});
     // A generator's main query, logged like AbreConsulta, its rows handed over a batch at a time.
-    void PercorreConsulta(const QString& sql, const fb::PorLote& porLote);
+    void PercorreConsulta(const QString& sql, const fb::Parametros& parametros, const fb::PorLote& porLote);
     static constexpr size_t TamanhoLote = 500;
     void ESCREVE_ESTATUS();
     void ESCREVE_ERRO(int campo, const QString& id, const QString& solucao, const QString& corrigir,

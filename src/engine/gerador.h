@@ -31,6 +31,8 @@ struct Gerador {
     // Runs after the last row, before the cover letter: writes the records a generator held back
     // until their group closed (a group's months are only complete when the next group starts).
     std::function<void(Arquivo& a)> fechamento = {};
+    // The values bound to the `?` of `consulta`.
+    std::function<fb::Parametros(const ValoresExecucao& x)> parametros = {};
 };
 
 // The generators known to the program, by code.

@@ -13,6 +13,7 @@ const Geradores& todosOsGeradores()
         geradores::crd(g);
         geradores::out(g);
         geradores::ose(g);
+        geradores::lco(g); geradores::osc(g);
         return g;
     }();
     return todos;

@@ -16,4 +16,5 @@ void pat(Geradores& g); void ctr(Geradores& g);
 void crd(Geradores& g);
 void out(Geradores& g);
 void ose(Geradores& g);
+void lco(Geradores& g); void osc(Geradores& g);
 } // namespace geradores

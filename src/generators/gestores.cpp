@@ -86,7 +86,7 @@ Responsavel responsavel(const QuadroGestores& quadro, const QString& informado, 
         return {informado, QString()};
     const QString unidade = quadro.unidadeResponsavel(codlo, empresa);
     if (const std::optional<Gestor> g = quadro.vigente(unidade, data, funcao))
-        return {g->CPF, QString()};
+        return {g->CPF, QString(), g->Nome};
     return {QString(), QStringLiteral("NENHUM ") + nomeDaFuncao(funcao) + QStringLiteral(" DA UNIDADE ")
                            + unidade + QStringLiteral(" TEM MANDATO EM ")
                            + data.toString(QStringLiteral("dd/MM/yyyy")) + u'.'};

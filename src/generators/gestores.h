@@ -51,9 +51,10 @@ private:
 
 // The officer a document names: the CPF the entity's own record gives when not blank, otherwise the
 // officer in office in the unit that answers for the document (unidadeResponsavel). `falta` is the
-// log message when there is none (cpf then empty).
+// log message when there is none (cpf then empty). `nome` is the officer's name when the register
+// gave the officer.
 struct Responsavel {
-    QString cpf, falta;
+    QString cpf, falta, nome = {};
 };
 Responsavel responsavel(const QuadroGestores& quadro, const QString& informado, const QString& codlo, int empresa,
                         const QDate& data, Funcao funcao);
