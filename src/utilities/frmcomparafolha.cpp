@@ -48,6 +48,7 @@ QTableWidget* grade(const QStringList& colunas, QWidget* pai)
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setAlternatingRowColors(true);
     g->verticalHeader()->setVisible(false);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     g->horizontalHeader()->setStretchLastSection(true);
     QPalette p = g->palette();
     p.setColor(QPalette::Base, QColor(0xDA, 0xDA, 0xC5));
