@@ -75,6 +75,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaObras(m);
     demo::populaLicitacoes(m);
     demo::populaDeducoes(m);
+    demo::populaFolhaExterna(m, resumo.arquivos.pastaDados);
     t.confirma();
     demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
 

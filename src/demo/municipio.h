@@ -111,6 +111,7 @@ void populaDiarias(Municipio& m);   // the travel allowances registered and thei
 void populaObras(Municipio& m);     // public works and the commitments that pay for them
 void populaLicitacoes(Municipio& m); // procurement processes, commissions, bidders, items and contracts
 void populaDeducoes(Municipio& m);  // deductions, payroll types, extra-budget discounts and reversals
+void populaFolhaExterna(Municipio& m, const QString& pastaDados); // payroll types, the payroll system's FP files
 
 // The court-code tables the relationship windows import, as text files in the data folder.
 void gravaTabelasTribunal(const QString& pastaDados);

@@ -11,6 +11,7 @@
 #include "relationships/frmrelacionamento.h"
 #include "relationships/frmunidadereceita.h"
 #include "utilities/frmcaminhonotas.h"
+#include "utilities/frmcomparafolha.h"
 
 CatalogoTelas CatalogoTelas::padrao()
 {
@@ -43,5 +44,6 @@ CatalogoTelas CatalogoTelas::padrao()
                [](const ContextoTela& ctx) { return new TFrmUnidadeReceita(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmCaminhoNotas"),
                [](const ContextoTela& ctx) { return new TfrmCaminhoNotas(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmComparaFolha"), [](const ContextoTela& ctx) { return new TfrmComparaFolha(ctx.conexao, ctx.pai); });
     return c;
 }
