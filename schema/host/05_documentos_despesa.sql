@@ -6,6 +6,7 @@ CREATE TABLE DESFOR (
   CODIF         INTEGER NOT NULL,
   NOME          VARCHAR(80),
   TIPO_EMPRESA  VARCHAR(2),              -- the court's creditor kind when the host knows it
+  CODTIP        VARCHAR(2),              -- the host's creditor type ("02" a person)
   INSMF         VARCHAR(20),             -- CNPJ or CPF, with or without punctuation
   INEST         VARCHAR(20),             -- state registration
   ENDER         VARCHAR(255),

@@ -73,6 +73,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaPagamentos(m);
     demo::populaDiarias(m);
     demo::populaObras(m);
+    demo::populaRpps(m);
     t.confirma();
     demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
 

@@ -109,6 +109,7 @@ void populaCreditos(Municipio& m);  // decrees and their laws, movements between
 void populaPagamentos(Municipio& m); // payment splits by account and cheque, bank transfers
 void populaDiarias(Municipio& m);   // the travel allowances registered and their payment orders
 void populaObras(Municipio& m);     // public works and the commitments that pay for them
+void populaRpps(Municipio& m);      // the pension institute's committee, council, laws, funds and agreements
 
 // The court-code tables the relationship windows import, as text files in the data folder.
 void gravaTabelasTribunal(const QString& pastaDados);

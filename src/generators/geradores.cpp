@@ -12,6 +12,7 @@ const Geradores& todosOsGeradores()
         geradores::crd(g);
         geradores::out(g);
         geradores::ose(g);
+        geradores::rpp(g);
         return g;
     }();
     return todos;

@@ -15,4 +15,5 @@ void pat(Geradores& g); void ctr(Geradores& g);
 void crd(Geradores& g);
 void out(Geradores& g);
 void ose(Geradores& g);
+void rpp(Geradores& g);
 } // namespace geradores

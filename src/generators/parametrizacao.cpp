@@ -50,3 +50,18 @@ void verificaCodigo(Arquivo& a, int campo, const fb::Valor& valor, const CodigoT
     else
         a.erro(campo, codigo.id, codigo.solucao, corrigir, codigo.mensagem);
 }
+
+Gerador semFonte(const QString& codigo, const QString& id, const QString& solucao, const QString& mensagem)
+{
+    return {
+        .codigo = codigo,
+        .consulta = {},
+        .registro = {}, // no row ever comes
+        .preparo =
+            [=](Arquivo& a) {
+                a.limpaUltimaLinha();
+                a.advertencia(2, id, solucao, QStringLiteral("SEM FONTE DE DADOS"), mensagem);
+            },
+        .dados = [](Arquivo&) { return fb::Resultado(); },
+    };
+}

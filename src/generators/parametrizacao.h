@@ -33,3 +33,8 @@ enum class Gravidade { Erro, Fatal };
 // stops the run after this file.
 void verificaCodigo(Arquivo& a, int campo, const fb::Valor& valor, const CodigoTribunal& codigo,
                     Gravidade gravidade = Gravidade::Erro);
+
+// A file that nothing in the program's reach can fill yet: it never has information, and each run
+// that calls for it logs a warning (the file's status untouched) saying so. `id` names the missing
+// data, `solucao` tells what to do instead.
+Gerador semFonte(const QString& codigo, const QString& id, const QString& solucao, const QString& mensagem);
