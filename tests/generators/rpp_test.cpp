@@ -14,12 +14,15 @@ namespace {
 
 QString b(int n) { return campoEmBranco(n); }
 
-// Send types of the generation screen: "X - Padrão" (the month's files) and "E - Motivos Especificos".
+// Send types of the generation screen: "X - Padrão" (every file), "M - Mensal" and "E - Motivos
+// Especificos".
 constexpr int Padrao = 0;
+constexpr int Mensal = 2;
 constexpr int Especifico = 3;
 
-struct Previdencia : ::testing::Test {
-    Previdencia()
+// The fixture's installation, run with the .RPP group only.
+struct Regime {
+    Regime()
     {
         t.conexao().banco(); // the program creates its RPPS tables when it connects
         t.instalacao.executaArquivo(u"generators/fixtures/rpp.sql"_s);
@@ -40,6 +43,8 @@ struct Previdencia : ::testing::Test {
     }
     GeracaoTeste t;
 };
+
+struct Previdencia : ::testing::Test, Regime {};
 
 } // namespace
 
@@ -108,7 +113,7 @@ TEST_F(Previdencia, AlocacaoEParcelamento)
 
 TEST_F(Previdencia, InvestimentosComAContaDoHost)
 {
-    gera(Padrao);
+    gera(Mensal);
     // Bank 1 and agency 234 zero-filled; an account missing from the host gives zeros and blanks.
     EXPECT_EQ(linhas(u"IN202603.RPP"_s, 16),
               (QStringList{
@@ -119,25 +124,26 @@ TEST_F(Previdencia, InvestimentosComAContaDoHost)
               }));
 }
 
-TEST_F(Previdencia, CadaArquivoNoSeuTipoDeEnvio)
+TEST(PrevidenciaTiposDeEnvio, CadaArquivoNoSeuTipoDeEnvio)
 {
     struct Caso {
         int tipoEnvio;
         QStringList gerados, ausentes;
     };
+    const QStringList especificos = {u"CI202603.RPP"_s, u"MI202603.RPP"_s, u"CN202603.RPP"_s, u"ME202603.RPP"_s,
+                                     u"LR202603.RPP"_s, u"AR202603.RPP"_s, u"PR202603.RPP"_s};
     const std::vector<Caso> casos = {
-        {Padrao, {u"IN202603.RPP"_s}, {u"CI202603.RPP"_s, u"LR202603.RPP"_s, u"PR202603.RPP"_s}},
-        {Especifico,
-         {u"CI202603.RPP"_s, u"MI202603.RPP"_s, u"CN202603.RPP"_s, u"ME202603.RPP"_s, u"LR202603.RPP"_s,
-          u"AR202603.RPP"_s, u"PR202603.RPP"_s},
-         {u"IN202603.RPP"_s}},
+        {Mensal, {u"IN202603.RPP"_s}, especificos},
+        {Especifico, especificos, {u"IN202603.RPP"_s}},
+        {Padrao, especificos + QStringList{u"IN202603.RPP"_s}, {}},
     };
     for (const Caso& c : casos) {
-        gera(c.tipoEnvio);
+        Regime p; // a fresh installation and output folder for each send type
+        p.gera(c.tipoEnvio);
         for (const QString& a : c.gerados)
-            EXPECT_TRUE(QFile::exists(t.caminhoGerado(a))) << c.tipoEnvio << " " << a.toStdString();
+            EXPECT_TRUE(QFile::exists(p.t.caminhoGerado(a))) << c.tipoEnvio << " " << a.toStdString();
         for (const QString& a : c.ausentes)
-            EXPECT_FALSE(QFile::exists(t.caminhoGerado(a))) << c.tipoEnvio << " " << a.toStdString();
+            EXPECT_FALSE(QFile::exists(p.t.caminhoGerado(a))) << c.tipoEnvio << " " << a.toStdString();
     }
 }
 
