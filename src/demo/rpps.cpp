@@ -1,7 +1,7 @@
-// The municipal pension institute of the demo (entity 6): the law that created the regime and the
-// decree that regulates its investment committee (both number 12), the committee created in
-// February with three members, the fiscal council with two, two investment funds reported every
-// month on the institute's accounts, the investment policy of the year and the prefeitura's
+// The municipal pension institute of the demo (entity 6): the law that restructured the regime and
+// the decree that regulates its investment committee (both number 12), the committee with three
+// members and the fiscal council with two (both reported in March), two investment funds reported
+// every month on the institute's accounts, the investment policy of the year and the prefeitura's
 // instalment agreement, one instalment a month.
 
 #include "municipio.h"
@@ -35,7 +35,6 @@ fb::Valor texto(const char* t) { return t ? fb::Valor(QString::fromUtf8(t)) : fb
 
 void populaRpps(Municipio& m)
 {
-    const QDate fevereiro = m.data(2, 1);
     const QDate marco = m.data(3, 1);
     m.insere(QStringLiteral("RPPS_LEGISLACAO"), {"NUM_INSTR_LEGAL", "TIPO", "DATA_PUBL", "FUNCAO", "EMENTA"},
              {12, QStringLiteral("L"), m.data(2, 10), QStringLiteral("2"),
@@ -60,14 +59,14 @@ void populaRpps(Municipio& m)
              {"COD_CONSELHO", "ENTIDADE", "DATA_CRIACAO", "CPF_GESTOR", "TIPO_INSTR_LEGAL", "NUM_INSTR_LEGAL",
               "TIPO_CONSELHO", "DATA_REF"},
              {1, Instituto, m.data(2, 20), QStringLiteral("52998224725"), QStringLiteral("L"), 12, QStringLiteral("F"),
-              fevereiro});
+              marco});
     codigo = 1;
     for (const Membro& p : MembrosConselho) {
         m.insere(QStringLiteral("RPPS_CONSELHO_MEMBROS"),
                  {"COD_MEMBROS", "ENTIDADE", "COD_CONSELHO", "CPF", "TIPO_REPRES", "NOME", "EMAIL", "TELEFONE",
                   "DATA_ADMISSAO", "DATA_REF"},
                  {codigo++, Instituto, 1, texto(p.cpf), texto(p.repres), texto(p.nome), texto(p.email),
-                  QStringLiteral("88999990000"), m.data(2, 20), fevereiro});
+                  QStringLiteral("88999990000"), m.data(2, 20), marco});
     }
 
     m.insere(QStringLiteral("RPPS_ALOCACAO_RECURSOS"),
