@@ -483,6 +483,15 @@ std::optional<CampoRecusado> CadastroRpps::valida(Registro& r) const
         }
     }
 
+    // An update goes by the key as loaded: a changed key would be dropped without a word.
+    if (!novo()) {
+        for (const rpps::Campo& c : definicao_.campos) {
+            if (definicao_.tabela.chave.contains(c.coluna) && r.value(c.coluna).texto() != registro().value(c.coluna).texto())
+                return CampoRecusado{c.coluna, u"O campo \"%1\" identifica o registro e não pode ser alterado. "
+                                               u"Exclua o registro e inclua-o novamente."_s.arg(c.rotulo)};
+        }
+    }
+
     for (const rpps::Referencia& ref : definicao_.referencias) {
         fb::Parametros p;
         bool algum = false;

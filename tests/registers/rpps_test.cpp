@@ -165,6 +165,24 @@ TEST_F(CadastroRppsTeste, NumerosRepetemEntreEntidadesETiposDeInstrumento)
     EXPECT_EQ(le(u"SELECT * FROM RPPS_COMITE"_s).tamanho(), 2u);
 }
 
+TEST_F(CadastroRppsTeste, ChaveNaoMudaNaAlteracao)
+{
+    ASSERT_FALSE(grava(u"TFrmRPPSComite"_s, comite()));
+    CadastroRpps c(conexao, *rpps::definicao(u"TFrmRPPSComite"_s));
+    c.carrega(reg({{"ENTIDADE", 1}, {"COD_COMITE", 7}}));
+    ASSERT_TRUE(c.carregado());
+    const auto recusa = c.posta(comite({{"COD_COMITE", u"8"_s}}));
+    ASSERT_TRUE(recusa);
+    EXPECT_EQ(recusa->coluna, u"COD_COMITE");
+    // the other columns may change
+    ASSERT_FALSE(c.posta(comite({{"DATA_REF", QDate(2026, 4, 1)}})));
+    c.grava();
+    const fb::Resultado r = le(u"SELECT COD_COMITE, DATA_REF FROM RPPS_COMITE WHERE ENTIDADE = 1"_s);
+    ASSERT_EQ(r.tamanho(), 1u);
+    EXPECT_EQ(r.valor(0, u"COD_COMITE").texto(), u"7");
+    EXPECT_EQ(r.valor(0, u"DATA_REF").data(), QDate(2026, 4, 1));
+}
+
 TEST_F(CadastroRppsTeste, CpfDoMembroComDigitosErrados)
 {
     grava(u"TFrmRPPSComite"_s, comite());
