@@ -76,6 +76,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaLicitacoes(m);
     demo::populaDeducoes(m);
     demo::populaFolhaExterna(m, resumo.arquivos.pastaDados);
+    demo::populaRpps(m);
     t.confirma();
     demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
 

@@ -112,6 +112,7 @@ void populaObras(Municipio& m);     // public works and the commitments that pay
 void populaLicitacoes(Municipio& m); // procurement processes, commissions, bidders, items and contracts
 void populaDeducoes(Municipio& m);  // deductions, payroll types, extra-budget discounts and reversals
 void populaFolhaExterna(Municipio& m, const QString& pastaDados); // payroll types, the payroll system's FP files
+void populaRpps(Municipio& m);      // the pension institute's committee, council, laws, funds and agreements
 
 // The court-code tables the relationship windows import, as text files in the data folder.
 void gravaTabelasTribunal(const QString& pastaDados);

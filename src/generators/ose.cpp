@@ -114,32 +114,15 @@ Gerador Gera902()
     };
 }
 
-// ---- 903 SO.OSE: status of the works --------------------------------------------------------------
-// Nothing in the host database or the register records the status of a work yet, so the file has no
-// information; the warning tells the user why it is missing from the delivery.
-
-Gerador Gera903()
-{
-    return {
-        .codigo = u"903"_s,
-        .consulta = {},
-        .registro = {}, // no row ever comes
-        .preparo =
-            [](Arquivo& a) {
-                a.limpaUltimaLinha();
-                a.advertencia(2, u"STATUS DA OBRA OU SERVIÇO DE ENGENHARIA"_s,
-                              u"O SISTEMA AINDA NÃO REGISTRA O STATUS DAS OBRAS. INFORME-O DIRETAMENTE AO TRIBUNAL."_s,
-                              u"SEM FONTE DE DADOS"_s, u"ARQUIVO SO.OSE NÃO GERADO: NÃO HÁ STATUS DE OBRA CADASTRADO."_s);
-            },
-        .dados = [](Arquivo&) { return fb::Resultado(); },
-    };
-}
-
 } // namespace
 
 void geradores::ose(Geradores& g)
 {
     g.adiciona(Gera901());
     g.adiciona(Gera902());
-    g.adiciona(Gera903());
+    // 903 SO.OSE: nothing in the host database or the register records the status of a work yet,
+    // so the file has no information; the warning tells the user why it is missing.
+    g.adiciona(semFonte(u"903"_s, u"STATUS DA OBRA OU SERVIÇO DE ENGENHARIA"_s,
+                        u"O SISTEMA AINDA NÃO REGISTRA O STATUS DAS OBRAS. INFORME-O DIRETAMENTE AO TRIBUNAL."_s,
+                        u"ARQUIVO SO.OSE NÃO GERADO: NÃO HÁ STATUS DE OBRA CADASTRADO."_s));
 }

@@ -38,3 +38,8 @@ void verificaCodigo(Arquivo& a, int campo, const fb::Valor& valor, const CodigoT
 // account, named by the host's account code and description.
 void verificaContaExtra(Arquivo& a, int campo, const QString& codigoTribunal, const QString& balco,
                         const QString& descricao);
+
+// A file that nothing in the program's reach can fill yet: it never has information, and each run
+// that calls for it logs a warning (the file's status untouched) saying so. `id` names the missing
+// data, `solucao` tells what to do instead.
+Gerador semFonte(const QString& codigo, const QString& id, const QString& solucao, const QString& mensagem);

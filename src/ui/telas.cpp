@@ -7,6 +7,7 @@
 #include "registers/frmobras.h"
 #include "registers/frmorgaos.h"
 #include "registers/frmresponsaveis.h"
+#include "registers/frmrpps.h"
 #include "relationships/frmfolha.h"
 #include "relationships/frmrelacionamento.h"
 #include "relationships/frmunidadereceita.h"
@@ -45,5 +46,7 @@ CatalogoTelas CatalogoTelas::padrao()
     c.registra(QStringLiteral("TfrmCaminhoNotas"),
                [](const ContextoTela& ctx) { return new TfrmCaminhoNotas(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmComparaFolha"), [](const ContextoTela& ctx) { return new TfrmComparaFolha(ctx.conexao, ctx.pai); });
+    for (const rpps::Definicao& d : rpps::definicoes())
+        c.registra(d.tela, [t = d.tela](const ContextoTela& ctx) { return criaRPPS(t, ctx.conexao, ctx.pai); });
     return c;
 }

@@ -1,0 +1,20 @@
+-- The investment committees of the pension regime, numbered within their accounting entity, with
+-- the instruments (type and number) that created and extinguished them. DATA_REF is the month the
+-- row is reported in.
+CREATE TABLE RPPS_COMITE (
+  COD_COMITE                 INTEGER NOT NULL,
+  ENTIDADE                   INTEGER NOT NULL,
+  DATA_CRIACAO               DATE,
+  CPF_GESTOR                 VARCHAR(14),
+  TIPO_INSTR_LEGAL           VARCHAR(1),
+  NUM_INSTR_LEGAL            INTEGER,
+  TIPO_INSTR_LEGAL_EXTINCAO  VARCHAR(1),
+  NUM_INSTR_LEGAL_EXTINCAO   INTEGER,
+  DATA_EXTINCAO              DATE,
+  DATA_REF                   DATE,
+  CONSTRAINT PK_RPPS_COMITE PRIMARY KEY (ENTIDADE, COD_COMITE),
+  CONSTRAINT FK_RPPS_COMITE_INSTR FOREIGN KEY (TIPO_INSTR_LEGAL, NUM_INSTR_LEGAL)
+    REFERENCES RPPS_LEGISLACAO (TIPO, NUM_INSTR_LEGAL),
+  CONSTRAINT FK_RPPS_COMITE_EXTINCAO FOREIGN KEY (TIPO_INSTR_LEGAL_EXTINCAO, NUM_INSTR_LEGAL_EXTINCAO)
+    REFERENCES RPPS_LEGISLACAO (TIPO, NUM_INSTR_LEGAL)
+);
