@@ -55,12 +55,11 @@ QByteArray conteudo(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The SIM files a run left in an output folder: name to bytes.
+// The files a run left in an output folder (its SIM files): name to bytes.
 std::map<QString, QByteArray> arquivosSim(const QString& saida)
 {
     std::map<QString, QByteArray> r;
-    QDirIterator it(saida, {QStringLiteral("*.txt"), QStringLiteral("*.TXT")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(saida, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString caminho = it.next();
         r[QDir(saida).relativeFilePath(caminho)] = conteudo(caminho);
@@ -98,24 +97,29 @@ protected:
         return p;
     }
 
-    // The prefeitura's month from the program folder `programa`, into its own output folder.
-    QStringList gerar(const QString& programa, const QString& saida) const
+    // The prefeitura's month from the program folder `programa`, into its own output folder; the
+    // groups of the reference unless `grupos` names some.
+    static QStringList gerar(const QString& programa, const QString& saida, const QString& mes = Mes,
+                             const QString& grupos = Grupos)
     {
         QDir().mkpath(saida);
-        return {QStringLiteral("gerar"), QStringLiteral("--pasta"), programa, QStringLiteral("--referencia"), Mes,
-                QStringLiteral("--responsabilidade"), QStringLiteral("PR"), QStringLiteral("--municipio"),
-                QStringLiteral("57"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--grupos"),
-                Grupos, QStringLiteral("--saida"), saida};
+        QStringList a = {QStringLiteral("gerar"), QStringLiteral("--pasta"), programa, QStringLiteral("--referencia"),
+                         mes, QStringLiteral("--responsabilidade"), QStringLiteral("PR"), QStringLiteral("--municipio"),
+                         QStringLiteral("57"), QStringLiteral("--entidade"), QStringLiteral("1"),
+                         QStringLiteral("--saida"), saida};
+        if (!grupos.isEmpty())
+            a << QStringLiteral("--grupos") << grupos;
+        return a;
     }
 
-    // The same month on the embedded demo (same year and seed) in a folder of its own.
-    std::map<QString, QByteArray> referenciaEmbutida()
+    // The same run on the embedded demo (same year and seed) in a folder of its own.
+    std::map<QString, QByteArray> referenciaEmbutida(const QString& mes = Mes, const QString& grupos = Grupos)
     {
         const QString embutida = dir.path() + QStringLiteral("/embutida");
         const Saida d = roda({QStringLiteral("demo"), QStringLiteral("--pasta"), embutida, QStringLiteral("--ano"),
                               QStringLiteral("2026")});
         EXPECT_EQ(d.status, 0) << d.err.toStdString();
-        const Saida g = roda(gerar(embutida, embutida + QStringLiteral("/saida")));
+        const Saida g = roda(gerar(embutida, embutida + QStringLiteral("/saida"), mes, grupos));
         EXPECT_EQ(g.status, 1) << g.err.toStdString(); // the demo's deliberate problems
         return arquivosSim(embutida + QStringLiteral("/saida"));
     }
@@ -313,15 +317,27 @@ TEST_F(BloqueioDeOutraEstacao, ConfirmadaAOutraOCadastroMostraOConflitoENadaSePe
 
 TEST_F(InstalacaoServidor, ServidorQueCaiNoMeioDaExecucaoDaStatus2EAProximaFunciona)
 {
+    // December with every group of the reference: long enough to lose the server halfway.
+    const QString dezembro = QStringLiteral("12");
     const QString saida = dir.path() + QStringLiteral("/saida");
     QProcess execucao;
-    inicia(execucao, gerar(pasta(), saida), QProcessEnvironment::systemEnvironment());
-    ASSERT_TRUE(esperaLigacao(execucao.processId()));
+    inicia(execucao, gerar(pasta(), saida, dezembro, {}), QProcessEnvironment::systemEnvironment());
+    const QDir pastaSaida(saida + QStringLiteral("/P2026"));
+    // Halfway: one file written and the next one begun.
+    bool escrevendo = false;
+    for (int i = 0; i < 6000 && !escrevendo && execucao.state() == QProcess::Running; ++i) {
+        escrevendo = pastaSaida.entryList({QStringLiteral("??2026") + dezembro + QStringLiteral(".*")}, QDir::Files)
+                         .size()
+                     >= 2;
+        if (!escrevendo)
+            QThread::msleep(20);
+    }
+    ASSERT_TRUE(escrevendo);
     servidor.congela(); // the run waits on its next call...
     servidor.mata();    // ...and the server is gone
     const Saida s = termina(execucao);
     EXPECT_EQ(s.status, 2) << s.err.toStdString();
-    // the lost link gets one of its translated boxes, never a success
+    // the lost link gets one of its translated boxes, and the run does not end as a success
     const QStringList perdaDeLigacao = {
         QStringLiteral("O servidor de rede selecionado no SetupServer não foi encontrado"),
         QStringLiteral("Erro Lendo dados da Conexão. Contate o Adminstrador da Rede"),
@@ -333,12 +349,27 @@ TEST_F(InstalacaoServidor, ServidorQueCaiNoMeioDaExecucaoDaStatus2EAProximaFunci
                             [&](const QString& t) { return s.err.contains(QStringLiteral("Atenção: ") + t); }))
         << s.err.toStdString();
     EXPECT_FALSE(s.err.contains(u"Arquivos Gerados Com")) << s.err.toStdString();
-    EXPECT_TRUE(s.out.contains(u"Dados incorretos")) << s.out.toStdString(); // the interrupted file's row
 
     ASSERT_TRUE(servidor.inicia()) << servidor.erro().toStdString();
     const QString saida2 = dir.path() + QStringLiteral("/saida2");
-    const Saida depois = roda(gerar(pasta(), saida2));
+    const Saida depois = roda(gerar(pasta(), saida2, dezembro, {}));
     EXPECT_EQ(depois.status, 1) << depois.err.toStdString();
-    EXPECT_EQ(arquivosSim(saida2), referenciaEmbutida());
+    const auto completos = arquivosSim(saida2);
+    EXPECT_EQ(completos, referenciaEmbutida(dezembro, {}));
+
+    // Every file the lost run reported as written is whole; the one it was writing is not
+    // reported as a success.
+    const auto perdidos = arquivosSim(saida);
+    EXPECT_NE(perdidos, completos); // the server was lost halfway indeed
+    int gravados = 0;
+    for (const QString& l : s.out.split(u'\n')) {
+        if (!l.endsWith(u"[Com Sucesso]"))
+            continue;
+        const QString nome = QStringLiteral("P2026/") + l.section(u' ', 0, 0);
+        ASSERT_TRUE(perdidos.count(nome) && completos.count(nome)) << nome.toStdString();
+        EXPECT_EQ(perdidos.at(nome), completos.at(nome)) << nome.toStdString();
+        ++gravados;
+    }
+    EXPECT_GE(gravados, 1) << s.out.toStdString();
 }
 } // namespace
