@@ -70,6 +70,21 @@ std::map<QString, QByteArray> arquivosSim(const QString& saida)
 const QString Mes = QStringLiteral("03");
 const QString Grupos = QStringLiteral("BAS,BAL,DCD,CTR");
 
+// Waits until the run writing month `mes` into `saida` is halfway: one file written and the next
+// one begun. False when it ended first.
+bool emAndamento(QProcess& execucao, const QString& saida, const QString& mes)
+{
+    const QDir pastaSaida(saida + QStringLiteral("/P2026"));
+    const QStringList sim = {QStringLiteral("??2026") + mes + QStringLiteral(".*")};
+    for (int i = 0; i < 6000; ++i) {
+        if (pastaSaida.entryList(sim, QDir::Files).size() >= 2)
+            return true;
+        if (execucao.waitForFinished(20))
+            return false;
+    }
+    return false;
+}
+
 // The demo of 2026 served by its own server, and workstations (program folders) that reach it.
 class InstalacaoServidor : public ::testing::Test {
 protected:
@@ -134,22 +149,6 @@ protected:
         return p;
     }
 
-    // Waits until the server shows the module's connection of process `pid`: the run has begun.
-    bool esperaLigacao(qint64 pid)
-    {
-        fb::Banco monitor;
-        monitor.conecta(dono());
-        for (int i = 0; i < 3000; ++i) {
-            const auto n = monitor.consulta(QStringLiteral("SELECT COUNT(*) AS N FROM MON$ATTACHMENTS A "
-                                                           "WHERE A.MON$REMOTE_PID = ? AND A.MON$USER = ?"),
-                                            {int64_t(pid), QStringLiteral("QRCTORV8")});
-            if (n.valor(0, u"N").inteiro() > 0)
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
-    }
-
     // The module's connection of the first workstation, as the desktop opens it.
     Conexao conexao() const { return Conexao(ConfiguracaoHost(Ambiente::comPasta(pasta()))); }
 
@@ -201,11 +200,13 @@ TEST_F(InstalacaoServidor, DuasEstacoesAoMesmoTempoGeramOsArquivosDoMotorEmbutid
 
 TEST_F(InstalacaoServidor, CadastroGravaEnquantoUmaExecucaoLe)
 {
+    // December with every group of the reference, from another workstation.
+    const QString dezembro = QStringLiteral("12");
     const QString saida = dir.path() + QStringLiteral("/saida");
     QProcess execucao;
-    execucao.setProcessChannelMode(QProcess::SeparateChannels);
-    inicia(execucao, gerar(estacao(QStringLiteral("estacao2")), saida), QProcessEnvironment::systemEnvironment());
-    ASSERT_TRUE(esperaLigacao(execucao.processId()));
+    inicia(execucao, gerar(estacao(QStringLiteral("estacao2")), saida, dezembro, {}),
+           QProcessEnvironment::systemEnvironment());
+    ASSERT_TRUE(emAndamento(execucao, saida, dezembro));
 
     Conexao c = conexao();
     CadastroOrgaos orgaos(c);
@@ -322,17 +323,7 @@ TEST_F(InstalacaoServidor, ServidorQueCaiNoMeioDaExecucaoDaStatus2EAProximaFunci
     const QString saida = dir.path() + QStringLiteral("/saida");
     QProcess execucao;
     inicia(execucao, gerar(pasta(), saida, dezembro, {}), QProcessEnvironment::systemEnvironment());
-    const QDir pastaSaida(saida + QStringLiteral("/P2026"));
-    // Halfway: one file written and the next one begun.
-    bool escrevendo = false;
-    for (int i = 0; i < 6000 && !escrevendo && execucao.state() == QProcess::Running; ++i) {
-        escrevendo = pastaSaida.entryList({QStringLiteral("??2026") + dezembro + QStringLiteral(".*")}, QDir::Files)
-                         .size()
-                     >= 2;
-        if (!escrevendo)
-            QThread::msleep(20);
-    }
-    ASSERT_TRUE(escrevendo);
+    ASSERT_TRUE(emAndamento(execucao, saida, dezembro));
     servidor.congela(); // the run waits on its next call...
     servidor.mata();    // ...and the server is gone
     const Saida s = termina(execucao);
