@@ -33,7 +33,8 @@ bool existe(const QString& pasta);
 // as the owner named by ISC_USER and ISC_PASSWORD. An existing database of the year is replaced.
 // ErroInstalacao on failure.
 Arquivos cria(const QString& pasta, const QString& ano, const QString& servidor = {});
-// The owner's connection parameters, for populating the host tables.
+// The owner's connection parameters, for populating the host tables. No password: the embedded
+// engine needs none, and for a server the client library takes it from ISC_PASSWORD.
 fb::ParametrosConexao administrador(const QString& banco);
 // Runs every host schema file in order on an empty database.
 void aplicaEsquemaHost(fb::Banco& banco);

@@ -226,6 +226,16 @@ TEST_F(InstalacaoServidor, CadastroGravaEnquantoUmaExecucaoLe)
     EXPECT_EQ(lido.valor(0, u"ENDERECO").texto(), u"RUA DA GRAVAÇÃO, 25");
 }
 
+TEST(DemoServidor, ServidorEmBrancoERecusadoSemCriarNada)
+{
+    QTemporaryDir dir;
+    const Saida s = roda({QStringLiteral("demo"), QStringLiteral("--pasta"), dir.path(), QStringLiteral("--servidor"),
+                          QStringLiteral(" ")});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.err.contains(u"Informe o servidor como HOST/PORTA (por exemplo 127.0.0.1/3050).")) << s.err.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 // Another workstation's connection holds the entity's row changed and not yet saved; the
 // register's save waits for it.
 class BloqueioDeOutraEstacao : public InstalacaoServidor {
