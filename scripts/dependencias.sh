@@ -7,6 +7,7 @@ PACOTES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
+  firebird3.0-server
   libzip-dev
   libgtest-dev libgmock-dev
   qt6-translations-l10n

@@ -20,6 +20,10 @@ public:
             {QStringLiteral("escala"), QStringLiteral("Multiplica o volume de dados (padrão 1)."), QStringLiteral("N")},
             {QStringLiteral("semente"), QStringLiteral("Semente dos dados gerados (padrão 1)."), QStringLiteral("S")},
             {QStringLiteral("substituir"), QStringLiteral("Recria uma instalação existente na pasta.")},
+            {QStringLiteral("servidor"),
+             QStringLiteral("Instalação em servidor: o banco é criado pelo servidor Firebird HOST/PORTA, que "
+                            "vê a pasta no mesmo caminho (usuário e senha do dono em ISC_USER e ISC_PASSWORD)."),
+             QStringLiteral("HOST/PORTA")},
         };
     }
     int executa(const QCommandLineParser& linha) override
@@ -46,12 +50,17 @@ public:
             return 2;
         }
         o.substituir = linha.isSet(QStringLiteral("substituir"));
+        o.servidor = linha.value(QStringLiteral("servidor")).trimmed();
+        if (linha.isSet(QStringLiteral("servidor")) && o.servidor.isEmpty()) {
+            cli::erro(QStringLiteral("Informe o servidor como HOST/PORTA (por exemplo 127.0.0.1/3050)."));
+            return 2;
+        }
         try {
             const ResumoDemo r = criaDemo(o);
             cli::saida(QStringLiteral("Instalação de demonstração criada.\n"
                                       "  Torv.ini: %1\n  Banco:    %2\n  Cliente:  %3\n"
                                       "  %4 entidades, %5 unidades, %6 dotações, %7 receitas.")
-                           .arg(r.arquivos.torvIni, r.arquivos.banco, r.cliente)
+                           .arg(r.arquivos.torvIni, r.arquivos.conexao, r.cliente)
                            .arg(r.entidades)
                            .arg(r.unidades)
                            .arg(r.dotacoes)

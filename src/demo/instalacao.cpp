@@ -16,6 +16,7 @@ Arquivos arquivos(const QString& pasta, const QString& ano)
     a.torvIni = base + QStringLiteral("/Torv.ini");
     a.pastaDados = base + QStringLiteral("/dados/ARQ") + ano + u'/';
     a.banco = a.pastaDados + QStringLiteral("TORV") + ano + QStringLiteral(".FDB");
+    a.conexao = a.banco;
     return a;
 }
 
@@ -51,34 +52,37 @@ void aplicaEsquemaHost(fb::Banco& banco)
     }
 }
 
-Arquivos cria(const QString& pasta, const QString& ano)
+Arquivos cria(const QString& pasta, const QString& ano, const QString& servidor)
 {
-    const Arquivos a = arquivos(pasta, ano);
+    Arquivos a = arquivos(pasta, ano);
+    if (!servidor.isEmpty())
+        a.conexao = servidor + u':' + a.banco;
     if (!QDir().mkpath(a.pastaDados))
         throw ErroInstalacao(QStringLiteral("Não é possível criar o diretório: ") + a.pastaDados);
 
-    // Local mode: the database folder is the data folder; the value ends with its separator.
+    // The database folder is the data folder, as the server sees it and as the workstations do;
+    // the value ends with its separator.
     const QString dados = QFileInfo(a.pastaDados).absolutePath();
     const QString base = dados.left(dados.lastIndexOf(u'/') + 1);
     QFile ini(a.torvIni);
     if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw ErroInstalacao(QStringLiteral("Não é possível gravar ") + a.torvIni);
-    const QString texto = QStringLiteral("[TORV]\r\nano=%1\r\nServidor=\r\nSO_Servidor=LINUX\r\n"
+    const QString texto = QStringLiteral("[TORV]\r\nano=%1\r\nServidor=%3\r\nSO_Servidor=LINUX\r\n"
                                          "Caminho_Base_Dados=%2\r\nDiretorio_Servidor=%2\r\n"
                                          "DLL=libfbclient.so\r\nTERMINAL_SERVICES=N\r\n")
-                              .arg(ano, base);
+                              .arg(ano, base, servidor);
     ini.write(win1252::codifica(texto)); // ini files are Windows-1252 text, as the host writes them
     ini.close();
 
     QFile::remove(a.banco);
     try {
-        fb::Banco::cria(administrador(a.banco));
+        fb::Banco::cria(administrador(a.conexao));
         fb::Banco banco;
-        banco.conecta(administrador(a.banco));
+        banco.conecta(administrador(a.conexao));
         aplicaEsquemaHost(banco);
     } catch (const fb::Erro& e) {
         throw ErroInstalacao(QStringLiteral("Não foi possível criar o banco de dados %1:\n%2")
-                                 .arg(a.banco, e.mensagem()));
+                                 .arg(a.conexao, e.mensagem()));
     }
     return a;
 }

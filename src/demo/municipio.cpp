@@ -48,17 +48,18 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
                                  .arg(QDir(opcoes.pasta).absolutePath()));
 
     ResumoDemo resumo;
-    resumo.arquivos = instalacao::cria(opcoes.pasta, opcoes.ano);
+    resumo.arquivos = instalacao::cria(opcoes.pasta, opcoes.ano, opcoes.servidor);
 
     // The program's own tables belong to the module user, as when the program creates them.
     {
         fb::Banco modulo;
-        modulo.conecta(conexao::parametros(resumo.arquivos.banco, QString()));
+        modulo.conecta(conexao::parametros(resumo.arquivos.conexao,
+                                           conexao::senha(ConfiguracaoHost(Ambiente::comPasta(opcoes.pasta)))));
         estrutura::garante(modulo);
     }
 
     fb::Banco banco;
-    banco.conecta(instalacao::administrador(resumo.arquivos.banco));
+    banco.conecta(instalacao::administrador(resumo.arquivos.conexao));
     fb::Transacao t = banco.inicia();
     demo::Municipio m(t, ano, opcoes.escala, opcoes.semente);
     demo::populaCadastro(m);

@@ -18,6 +18,7 @@ struct OpcoesDemo {
     int escala = 1;       // multiplies the volume (allocations, movements)
     uint64_t semente = 1;
     bool substituir = false;
+    QString servidor;     // "HOST/PORT" of a Firebird server: a server installation
 };
 
 namespace demo {
