@@ -1,5 +1,8 @@
 #include "decimal.h"
 
+#include <cstdint>
+#include <iterator>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -14,9 +17,20 @@ Int128 potencia10(int n)
     return p;
 }
 
-// Division rounding half away from zero.
+// Division rounding half away from zero. Amounts fit in 64 bits, where division is far cheaper
+// than in 128.
 Int128 divideArredondando(Int128 a, Int128 b)
 {
+    constexpr Int128 Limite = Int128(INT64_MAX);
+    if (a >= -Limite && a <= Limite && b > 0 && b <= Limite) {
+        const int64_t a64 = int64_t(a), b64 = int64_t(b);
+        int64_t q = a64 / b64;
+        const int64_t r = a64 % b64;
+        const int64_t resto = r < 0 ? -r : r;
+        if (resto >= b64 - resto)
+            q += a64 < 0 ? -1 : 1;
+        return q;
+    }
     Int128 q = a / b;
     Int128 r = a % b;
     if (r < 0)
@@ -26,16 +40,20 @@ Int128 divideArredondando(Int128 a, Int128 b)
     return q;
 }
 
-QString digitos(Int128 v)
+// The digits of v >= 0 from the right into the end of `fim`, with the point before the last
+// `casas` of them and at least one digit before it; returns where they start.
+template <typename Inteiro>
+char16_t* digitos(Inteiro v, int casas, char16_t* fim)
 {
-    if (v == 0)
-        return QStringLiteral("0");
-    QString s;
-    while (v > 0) {
-        s.prepend(QChar(u'0' + int(v % 10)));
+    int n = 0;
+    do {
+        if (casas > 0 && n == casas)
+            *--fim = u'.';
+        *--fim = char16_t(u'0' + int(v % 10));
         v /= 10;
-    }
-    return s;
+        ++n;
+    } while (v > 0 || n <= casas);
+    return fim;
 }
 } // namespace
 
@@ -111,15 +129,16 @@ QString Decimal::texto(int casas) const
 {
     if (casas > Escala)
         casas = Escala;
-    Int128 v = divideArredondando(v_, potencia10(Escala - casas));
-    bool neg = v < 0;
-    QString s = digitos(neg ? -v : v);
-    if (casas > 0) {
-        if (s.size() <= casas)
-            s = QString(casas - s.size() + 1, u'0') + s;
-        s.insert(s.size() - casas, u'.');
-    }
-    return neg ? u'-' + s : s;
+    const Int128 v = divideArredondando(v_, potencia10(Escala - casas));
+    const Int128 absoluto = v < 0 ? -v : v;
+    char16_t buffer[48];
+    char16_t* const fim = buffer + std::size(buffer);
+    // 64-bit digits when they fit, as amounts always do
+    char16_t* inicio = absoluto <= Int128(UINT64_MAX) ? digitos(uint64_t(absoluto), casas, fim)
+                                                       : digitos(absoluto, casas, fim);
+    if (v < 0)
+        *--inicio = u'-';
+    return QString(reinterpret_cast<const QChar*>(inicio), fim - inicio);
 }
 
 QString Decimal::texto() const

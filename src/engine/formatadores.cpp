@@ -88,6 +88,12 @@ QString LimpaTexto(const QString& texto)
 
 QString TCE_Texto(const QString& texto, int largura)
 {
+    // Most texts (codes, names already in capitals) are clean: nothing below would change them.
+    const bool limpo = !texto.isEmpty() && texto.front() != u' ' && texto.back() != u' '
+                       && std::all_of(texto.begin(), texto.end(),
+                                      [](QChar c) { return c != u'-' && c != u'\\' && permitidoNoSim(c); });
+    if (limpo)
+        return u'"' + corta(texto, largura) + u'"';
     // The slash stays in text fields; everything outside the SIM alphabet (commas included) goes.
     const QString t = FiltraCaracteres(limpa(texto, u"'\"\\\r"));
     return u'"' + (EstaEmBranco(t) ? Brancos(largura) : corta(t, largura)) + u'"';

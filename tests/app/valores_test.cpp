@@ -20,6 +20,11 @@ TEST(Decimal, SomasExatasEArredondamento)
     EXPECT_EQ(Decimal().texto(2), u"0.00");
     EXPECT_EQ(Decimal::deEscalado(-1505, 2).texto(), u"-15.05");
     EXPECT_EQ((*Decimal::analisa(u"10") * *Decimal::analisa(u"1000")).texto(), u"10000");
+    // Beyond 64 bits before and after rounding, and points that need leading zeros.
+    EXPECT_EQ(Decimal::analisa(u"900000000000.005")->texto(2), u"900000000000.01");
+    EXPECT_EQ(Decimal::analisa(u"-123456789012345678901234.565")->texto(2), u"-123456789012345678901234.57");
+    EXPECT_EQ(Decimal::analisa(u"0.0005")->texto(4), u"0.0005");
+    EXPECT_EQ(Decimal::analisa(u"-7.5")->texto(0), u"-8");
     EXPECT_FALSE(Decimal::analisa(u"1,5"));
     EXPECT_FALSE(Decimal::analisa(u""));
     EXPECT_FALSE(Decimal::analisa(u"."));
