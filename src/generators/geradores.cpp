@@ -14,6 +14,7 @@ const Geradores& todosOsGeradores()
         geradores::out(g);
         geradores::ose(g);
         geradores::lco(g); geradores::osc(g);
+        geradores::cpf(g);
         return g;
     }();
     return todos;

@@ -17,4 +17,5 @@ void crd(Geradores& g);
 void out(Geradores& g);
 void ose(Geradores& g);
 void lco(Geradores& g); void osc(Geradores& g);
+void cpf(Geradores& g);
 } // namespace geradores
