@@ -78,6 +78,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaFolhaExterna(m, resumo.arquivos.pastaDados);
     t.confirma();
     demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
+    demo::gravaFolha(opcoes.pasta, ano);
 
     resumo.cliente = m.cliente;
     resumo.entidades = int(m.entidades.size());
