@@ -12,6 +12,7 @@
 #include "relationships/frmunidadereceita.h"
 #include "utilities/frmcaminhonotas.h"
 #include "utilities/frmcomparafolha.h"
+#include "utilities/frmimportafolha.h"
 
 CatalogoTelas CatalogoTelas::padrao()
 {
@@ -45,5 +46,6 @@ CatalogoTelas CatalogoTelas::padrao()
     c.registra(QStringLiteral("TfrmCaminhoNotas"),
                [](const ContextoTela& ctx) { return new TfrmCaminhoNotas(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmComparaFolha"), [](const ContextoTela& ctx) { return new TfrmComparaFolha(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmImportaFolha"), [](const ContextoTela& ctx) { return new TfrmImportaFolha(ctx.conexao, ctx.pai); });
     return c;
 }
