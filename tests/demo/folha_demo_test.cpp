@@ -3,6 +3,7 @@
 
 #include "apoio/demoteste.h"
 #include "app/importacaofolha.h"
+#include "app/linhasim.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,8 @@ TEST(DemoFolha, ImportadaEGeradaComOsCamposDeCadaLeiaute)
     ASSERT_TRUE(r.completa()) << r.relatorio().join(u'\n').toStdString();
 
     demo.executa(3, {u"CPF"_s});
-    // Quoted fields may hold commas: count the items outside quotes.
-    const auto itens = [](const QString& linha) {
-        int n = 1;
-        bool aspas = false;
-        for (QChar c : linha) {
-            if (c == u'"')
-                aspas = !aspas;
-            else if (c == u',' && !aspas)
-                ++n;
-        }
-        return n;
-    };
+    // Quoted fields may hold commas: the items are counted as the import splits them.
+    const auto itens = [](const QString& linha) { return int(divideLinhaSim(linha).itens.size()); };
     for (const folha::Registro& reg : folha::registros()) {
         const QStringList linhas = demo.linhas(reg.nomeArquivo(u"2026"_s, u"03"_s));
         const folha::ArquivoFolha& importado = r.arquivos.at(size_t(&reg - folha::registros().data()));

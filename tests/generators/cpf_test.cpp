@@ -4,6 +4,7 @@
 // liquidations of the same run: agreeing, differing and not gathered.
 
 #include "apoio/geracaoteste.h"
+#include "app/linhasim.h"
 #include "generators/geradores.h"
 
 #include <QFile>
@@ -243,18 +244,8 @@ TEST_F(Pessoal, MesSemFolhaFaltamOsArquivosObrigatorios)
 TEST_F(Pessoal, CadaRegistroComOsCamposDoSeuLeiaute)
 {
     gera();
-    // Quoted fields may hold commas: count the items outside quotes.
-    const auto itens = [](const QString& linha) {
-        int n = 1;
-        bool aspas = false;
-        for (QChar c : linha) {
-            if (c == u'"')
-                aspas = !aspas;
-            else if (c == u',' && !aspas)
-                ++n;
-        }
-        return n;
-    };
+    // Quoted fields may hold commas: the items are counted as the import splits them.
+    const auto itens = [](const QString& linha) { return int(divideLinhaSim(linha).itens.size()); };
     for (const auto& [arquivo, n] :
          {std::pair{"AP", 39}, std::pair{"DS", 19}, std::pair{"IR", 14}, std::pair{"ER", 14}, std::pair{"CR", 15},
           std::pair{"SR", 15}, std::pair{"FP", 17}, std::pair{"AF", 17}}) {
