@@ -80,6 +80,7 @@ ResumoDemo criaDemo(const OpcoesDemo& opcoes)
     demo::populaRpps(m);
     t.confirma();
     demo::gravaTabelasTribunal(resumo.arquivos.pastaDados);
+    demo::gravaFolha(opcoes.pasta, ano);
 
     resumo.cliente = m.cliente;
     resumo.entidades = int(m.entidades.size());

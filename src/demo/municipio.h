@@ -117,6 +117,8 @@ void populaRpps(Municipio& m);      // the pension institute's committee, counci
 
 // The court-code tables the relationship windows import, as text files in the data folder.
 void gravaTabelasTribunal(const QString& pastaDados);
+// The payroll files of March (FOLHA) and a damaged copy of them (FOLHA/DANIFICADA) in `pasta`.
+void gravaFolha(const QString& pasta, int ano);
 
 } // namespace demo
 

@@ -15,6 +15,7 @@ const Geradores& todosOsGeradores()
         geradores::ose(g);
         geradores::lco(g); geradores::osc(g);
         geradores::rpp(g);
+        geradores::cpf(g);
         return g;
     }();
     return todos;

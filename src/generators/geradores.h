@@ -18,4 +18,5 @@ void out(Geradores& g);
 void ose(Geradores& g);
 void lco(Geradores& g); void osc(Geradores& g);
 void rpp(Geradores& g);
+void cpf(Geradores& g);
 } // namespace geradores

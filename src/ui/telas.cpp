@@ -13,6 +13,7 @@
 #include "relationships/frmunidadereceita.h"
 #include "utilities/frmcaminhonotas.h"
 #include "utilities/frmcomparafolha.h"
+#include "utilities/frmimportafolha.h"
 
 CatalogoTelas CatalogoTelas::padrao()
 {
@@ -48,5 +49,6 @@ CatalogoTelas CatalogoTelas::padrao()
     c.registra(QStringLiteral("TfrmComparaFolha"), [](const ContextoTela& ctx) { return new TfrmComparaFolha(ctx.conexao, ctx.pai); });
     for (const rpps::Definicao& d : rpps::definicoes())
         c.registra(d.tela, [t = d.tela](const ContextoTela& ctx) { return criaRPPS(t, ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmImportaFolha"), [](const ContextoTela& ctx) { return new TfrmImportaFolha(ctx.conexao, ctx.pai); });
     return c;
 }

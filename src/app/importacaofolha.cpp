@@ -1,0 +1,252 @@
+#include "importacaofolha.h"
+
+#include "arquivos.h"
+#include "linhasim.h"
+#include "win1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace folha {
+
+namespace {
+
+bool mesValido(const QString& mes)
+{
+    bool ok = false;
+    const int m = mes.toInt(&ok);
+    return mes.size() == 2 && ok && m >= 1 && m <= 12;
+}
+
+bool tresDigitos(const QString& texto)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{3}$"));
+    return digitos.match(texto).hasMatch();
+}
+
+// The lines of a file's text: LF or CR LF ends a line; the end of the last line needs none.
+QStringList linhasDoTexto(const QString& texto)
+{
+    QStringList linhas = texto.split(u'\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    for (QString& l : linhas) {
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    }
+    return linhas;
+}
+
+// The faults of one line's items against its record, the month and the municipality.
+QStringList confere(const Registro& r, QStringList& itens, const QString& periodo, QString& municipio)
+{
+    const qsizetype esperado = qsizetype(r.campos.size());
+    // A comma ending the line leaves one empty item past the last field.
+    if (itens.size() == esperado + 1 && itens.last().isEmpty())
+        itens.removeLast();
+    if (itens.isEmpty())
+        return {QStringLiteral("Linha em branco.")};
+    if (itens.size() != esperado)
+        return {QStringLiteral("A linha tem %1 itens; o registro %2 tem %3. Nada é gravado deslocado.")
+                    .arg(itens.size())
+                    .arg(r.codigo)
+                    .arg(esperado)};
+    QStringList falhas;
+    const auto item = [&](const char* coluna) { return itens.at(r.posicao(QString::fromLatin1(coluna)) - 1); };
+    if (item("TPDOCUMENT") != r.codigo)
+        falhas << QStringLiteral("Tipo de documento (TPDOCUMENT) \"%1\" num arquivo do registro %2.")
+                      .arg(item("TPDOCUMENT"), r.codigo);
+    if (item("DTREFEDOCU") != periodo)
+        falhas << QStringLiteral("Mês de referência (DTREFEDOCU) \"%1\" diferente do mês escolhido, %2.")
+                      .arg(item("DTREFEDOCU"), periodo);
+    const QString cdtcmce = item("CDTCMCE");
+    if (!tresDigitos(cdtcmce))
+        falhas << QStringLiteral("Código do município (CDTCMCE) \"%1\" inválido: deve ter 3 dígitos.").arg(cdtcmce);
+    else if (municipio.isEmpty())
+        municipio = cdtcmce;
+    else if (cdtcmce != municipio)
+        falhas << QStringLiteral("Código do município (CDTCMCE) \"%1\" diferente do \"%2\" dos registros anteriores.")
+                      .arg(cdtcmce, municipio);
+    for (qsizetype i = 0; i < itens.size(); ++i) {
+        if (itens[i].size() > LarguraColuna)
+            falhas << QStringLiteral("Item %1 (%2) com %3 caracteres; o máximo é %4.")
+                          .arg(i + 1)
+                          .arg(r.campos[size_t(i)].coluna)
+                          .arg(itens[i].size())
+                          .arg(LarguraColuna);
+    }
+    return falhas;
+}
+
+QString insercao(const Registro& r)
+{
+    const QStringList colunas = r.colunas();
+    QStringList marcas;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        marcas << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(r.tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
+}
+
+QString nomeDoArquivo(const ArquivoFolha& a)
+{
+    return QFileInfo(a.caminho).fileName();
+}
+
+} // namespace
+
+ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio)
+{
+    ArquivoFolha a;
+    a.registro = &r;
+    a.caminho = caminho;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        a.situacao = SituacaoArquivo::Recusado;
+        a.falhas.push_back({0, QStringLiteral("Não foi possível ler o arquivo: ") + f.errorString()});
+        return a;
+    }
+    const QStringList linhas = linhasDoTexto(win1252::decodifica(f.readAll()));
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const int numero = int(i) + 1;
+        LinhaDividida d = divideLinhaSim(linhas[i]);
+        if (!d.erro.isEmpty()) {
+            a.falhas.push_back({numero, d.erro});
+            continue;
+        }
+        const QStringList falhas = confere(r, d.itens, periodo, municipio);
+        for (const QString& motivo : falhas)
+            a.falhas.push_back({numero, motivo});
+        if (falhas.isEmpty())
+            a.linhas.push_back(d.itens);
+    }
+    a.situacao = a.falhas.empty() ? SituacaoArquivo::Lido : SituacaoArquivo::Recusado;
+    return a;
+}
+
+ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, const Progresso& progresso)
+{
+    ResultadoImportacao res;
+    if (pedido.pasta.trimmed().isEmpty() || !QFileInfo(arquivos::caminhoNativo(pedido.pasta)).isDir()) {
+        res.recusa = PastaInexistente;
+        return res;
+    }
+    if (!mesValido(pedido.mes)) {
+        res.recusa = MesNaoEscolhido;
+        res.focaMes = true;
+        return res;
+    }
+    const QString periodo = pedido.ano + pedido.mes;
+    const int total = 2 * int(registros().size());
+    int feitos = 0;
+    const auto avanca = [&](const ArquivoFolha& a) {
+        ++feitos;
+        if (progresso)
+            progresso(feitos, total, a);
+    };
+
+    // 1. Every file is read and checked before anything is stored.
+    bool presente = false, recusado = false;
+    for (const Registro& r : registros()) {
+        const QString caminho = arquivos::localiza(pedido.pasta, r.nomeArquivo(pedido.ano, pedido.mes));
+        if (QFileInfo(caminho).isFile()) {
+            res.arquivos.push_back(leArquivo(r, caminho, periodo, res.municipio));
+            presente = true;
+            recusado = recusado || res.arquivos.back().situacao == SituacaoArquivo::Recusado;
+        } else {
+            res.arquivos.push_back({&r, caminho, SituacaoArquivo::Ausente, {}, {}});
+        }
+        avanca(res.arquivos.back());
+    }
+    if (recusado)
+        return res;
+    if (!presente) {
+        res.erro = QStringLiteral("Nenhum arquivo da folha de %1 foi encontrado na pasta informada.").arg(periodo);
+        return res;
+    }
+    if (res.municipio.isEmpty()) {
+        // Without a record there is no municipality whose month could be replaced.
+        res.erro = QStringLiteral("Os arquivos encontrados não têm nenhum registro: nada foi importado.");
+        return res;
+    }
+
+    // 2. One transaction: the month of this municipality is replaced, table by table, or nothing is.
+    fb::Transacao t = banco.inicia();
+    const fb::Parametros entrega = {res.municipio, periodo};
+    for (ArquivoFolha& a : res.arquivos) {
+        if (a.situacao != SituacaoArquivo::Lido)
+            continue;
+        const Registro& r = *a.registro;
+        int linha = 0;
+        try {
+            const QString filtro = QStringLiteral(" WHERE CDTCMCE = ? AND DTREFEDOCU = ?");
+            if (!t.consulta(QStringLiteral("SELECT FIRST 1 1 FROM ") + r.tabela + filtro, entrega).vazio()) {
+                if (!pedido.substituir) {
+                    a.situacao = SituacaoArquivo::JaImportado;
+                    a.falhas.push_back(
+                        {0, QStringLiteral("O mês %1 do município %2 já foi importado em %3; marque a exclusão "
+                                           "dos dados já importados para substituí-lo.")
+                                .arg(periodo, res.municipio, r.tabela)});
+                    avanca(a);
+                    continue;
+                }
+                t.executa(QStringLiteral("DELETE FROM ") + r.tabela + filtro, entrega);
+            }
+            const QString sql = insercao(r);
+            for (const QStringList& itens : a.linhas) {
+                ++linha;
+                t.executa(sql, fb::Parametros(itens.begin(), itens.end()));
+            }
+        } catch (const fb::Erro& e) {
+            t.desfaz();
+            a.situacao = SituacaoArquivo::Recusado;
+            a.falhas.push_back({linha, QStringLiteral("O banco de dados recusou o registro: ") + e.mensagem()});
+            res.erro = QStringLiteral("Nada foi gravado: o mês ficou como estava.");
+            return res;
+        }
+        avanca(a);
+    }
+    t.confirma();
+    res.gravou = true;
+    for (ArquivoFolha& a : res.arquivos) {
+        if (a.situacao == SituacaoArquivo::Lido)
+            a.situacao = SituacaoArquivo::Gravado;
+    }
+    return res;
+}
+
+bool ResultadoImportacao::completa() const
+{
+    if (!recusa.isEmpty() || !erro.isEmpty() || !gravou)
+        return false;
+    for (const ArquivoFolha& a : arquivos) {
+        if (a.situacao != SituacaoArquivo::Ausente && a.situacao != SituacaoArquivo::Gravado)
+            return false;
+    }
+    return true;
+}
+
+QStringList ResultadoImportacao::relatorio() const
+{
+    // A file that is wrong throughout would list every line: the first ones tell what is wrong.
+    constexpr size_t Maximo = 20;
+    QStringList linhas;
+    if (!recusa.isEmpty())
+        linhas << recusa;
+    for (const ArquivoFolha& a : arquivos) {
+        const QString arquivo = a.registro->tabela + QStringLiteral(" - ") + nomeDoArquivo(a);
+        for (size_t i = 0; i < a.falhas.size() && i < Maximo; ++i) {
+            const Falha& f = a.falhas[i];
+            linhas << arquivo + (f.linha > 0 ? QStringLiteral(", linha %1").arg(f.linha) : QString())
+                          + QStringLiteral(": ") + f.motivo;
+        }
+        if (a.falhas.size() > Maximo)
+            linhas << arquivo + QStringLiteral(": e mais %1 falha(s).").arg(a.falhas.size() - Maximo);
+    }
+    if (!erro.isEmpty())
+        linhas << erro;
+    return linhas;
+}
+
+} // namespace folha

@@ -1,0 +1,105 @@
+// rered-cli importar-folha: the month's payroll files (.CPF) into the year's database.
+
+#include "app/conexao.h"
+#include "app/importacaofolha.h"
+#include "comando.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString situacao(folha::SituacaoArquivo s)
+{
+    switch (s) {
+    case folha::SituacaoArquivo::Ausente: return QStringLiteral("não encontrado");
+    case folha::SituacaoArquivo::Recusado: return QStringLiteral("recusado");
+    case folha::SituacaoArquivo::JaImportado: return QStringLiteral("já importado, não substituído");
+    case folha::SituacaoArquivo::Lido: return QStringLiteral("lido, não gravado");
+    case folha::SituacaoArquivo::Gravado: return QStringLiteral("importado");
+    }
+    return {};
+}
+
+class ImportarFolha : public Comando {
+public:
+    QString nome() const override { return QStringLiteral("importar-folha"); }
+    QString descricao() const override
+    {
+        return QStringLiteral("Importa os arquivos da folha de pagamento (.CPF) de um mês.");
+    }
+    QList<QCommandLineOption> opcoes() const override
+    {
+        return {
+            {QStringLiteral("origem"), QStringLiteral("Pasta dos arquivos da folha (AP, DS, ... AF + AAAAMM.CPF)."),
+             QStringLiteral("DIR")},
+            {QStringLiteral("mes"), QStringLiteral("Mês de referência, 01 a 12."), QStringLiteral("MM")},
+            {QStringLiteral("substituir"), QStringLiteral("Exclui os dados já importados do mês antes de importar.")},
+        };
+    }
+
+    int executa(const QCommandLineParser& linha) override
+    {
+        folha::PedidoImportacao p;
+        p.pasta = linha.value(QStringLiteral("origem"));
+        p.mes = linha.value(QStringLiteral("mes")).trimmed();
+        if (p.mes.size() == 1)
+            p.mes.prepend(u'0');
+        p.substituir = linha.isSet(QStringLiteral("substituir"));
+        // The request is checked before the database is opened.
+        if (p.pasta.isEmpty() || !QFileInfo(p.pasta).isDir()) {
+            cli::erro(folha::PastaInexistente);
+            return 2;
+        }
+        if (!linha.isSet(QStringLiteral("mes"))) {
+            cli::erro(folha::MesNaoEscolhido);
+            return 2;
+        }
+        return cli::comConexao(linha, [&](Conexao& conexao) {
+            p.ano = conexao.ano();
+            const bool terminal = isatty(STDERR_FILENO);
+            const folha::ResultadoImportacao r =
+                folha::importa(conexao.banco(), p, [terminal](int feitos, int total, const folha::ArquivoFolha& a) {
+                    if (!terminal)
+                        return;
+                    const int largura = 30;
+                    const QString barra = QString(feitos * largura / total, u'#').leftJustified(largura, u'.');
+                    std::fputs(QStringLiteral("\r\033[K[%1] %2/%3 %4")
+                                   .arg(barra)
+                                   .arg(feitos)
+                                   .arg(total)
+                                   .arg(a.registro->legenda)
+                                   .toUtf8()
+                                   .constData(),
+                               stderr);
+                    std::fflush(stderr);
+                });
+            if (terminal)
+                std::fputs("\r\033[K", stderr);
+            if (!r.recusa.isEmpty()) {
+                cli::erro(r.recusa);
+                return 2;
+            }
+            QString t;
+            for (const folha::ArquivoFolha& a : r.arquivos)
+                t += QStringLiteral("%1 %2 %3 Registros  [%4]\n")
+                         .arg(a.registro->legenda, -62)
+                         .arg(QFileInfo(a.caminho).fileName(), -14)
+                         .arg(a.registros(), 6)
+                         .arg(situacao(a.situacao));
+            cli::saida(t.trimmed());
+            for (const QString& l : r.relatorio())
+                cli::erro(l);
+            if (!r.completa())
+                return 1;
+            cli::saida(QStringLiteral("Fim da Importação do(s) Arquivo(s)!"));
+            return 0;
+        });
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Comando> comandoImportarFolha() { return std::make_unique<ImportarFolha>(); }

@@ -1,0 +1,195 @@
+// Personnel and payroll files (.CPF, 951 to 959): the month's records of the payroll system, as
+// the payroll import stored them, written out again cleaned and cut to the files' widths. The
+// payroll sheets (958) are reconciled with the payroll liquidations of the same run (612).
+//
+// Every file takes the records of the run's municipality and month, whatever the entity: the
+// payroll system delivers one set of files per municipality. Only the pay items (954, 955) of a
+// câmara's run are narrowed, to the items whose code begins with 2.
+
+#include "app/leiautefolha.h"
+#include "engine/formatadores.h"
+#include "geradores.h"
+
+#include <array>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A stored text written back as it is, except for what would break the record: double quotes,
+// CR and LF become blanks, and so does a comma in a field written without quotes.
+QString comoGravado(QString texto, bool aspas)
+{
+    for (QChar& c : texto) {
+        if (c == u'"' || c == u'\r' || c == u'\n' || (!aspas && c == u','))
+            c = u' ';
+    }
+    return aspas ? u'"' + texto + u'"' : texto;
+}
+
+QStringList campos(const folha::Registro& r, const fb::Linha& l)
+{
+    QStringList c;
+    for (const folha::Campo& campo : r.campos) {
+        const QString texto = l[campo.coluna].texto();
+        switch (campo.formato) {
+        case folha::Formato::Texto: c << TCE_Texto(texto, campo.largura); break;
+        case folha::Formato::ComoGravado: c << comoGravado(texto, false); break;
+        case folha::Formato::ComoGravadoAspas: c << comoGravado(texto, true); break;
+        }
+    }
+    return c;
+}
+
+using Verificacao = std::function<void(Arquivo& a, const fb::Linha& l)>;
+
+const QString ImportacaoDoMes = u"VERIFIQUE A IMPORTAÇÃO DOS DADOS DA FOLHA DE PAGAMENTO PARA ESTE MÊS NO MENU "
+                                u"\"UTILITÁRIOS\" DESTE SISTEMA."_s;
+
+// One personnel file: its record's columns, of the run's municipality and month, in the order the
+// import stored them.
+Gerador pessoal(const QString& codigo, Verificacao verifica = {}, bool obrigatorio = false)
+{
+    const folha::Registro& r = *folha::registro(codigo);
+    const bool itens = codigo == u"954" || codigo == u"955";
+    return {
+        .codigo = codigo,
+        .consulta =
+            [&r, itens](const ValoresExecucao& x) {
+                return u"SELECT "_s + r.colunas().join(u", "_s) + u" FROM "_s + r.tabela
+                       + u" WHERE CDTCMCE = ? AND DTREFEDOCU = ?"_s
+                       + (itens && x.responsabilidade == u"CA" ? u" AND SUBSTRING(CDITEMREMU FROM 1 FOR 1) = '2'"_s
+                                                                : QString())
+                       + u" ORDER BY RDB$DB_KEY"_s;
+            },
+        .registro =
+            [&r, verifica](Arquivo& a, const fb::Linha& l) {
+                a.escreve(campos(r, l));
+                if (verifica)
+                    verifica(a, l);
+            },
+        .obrigatorio = obrigatorio ? ImportacaoDoMes : QString(),
+        .parametros = [](const ValoresExecucao& x) { return fb::Parametros{x.CodigoMunicipio, x.AnoMesReferencia}; },
+    };
+}
+
+// ---- 958 FP.CPF: the payroll sheets and their reconciliation with 612 ------------------------
+
+const std::array<QString, 9> TiposFolha = {u"AN"_s, u"AC"_s, u"AD"_s, u"IN"_s, u"IC"_s,
+                                           u"ID"_s, u"PN"_s, u"PC"_s, u"PD"_s};
+
+// Budget earnings of the file, by payroll type; the file total is TotalArquivo1.
+using SomasPorTipo = QMap<QString, Decimal>;
+
+QString valorMensagem(const QString& mascara, const Decimal& valor)
+{
+    return TiraEspacos(FormataMascara(mascara, valor));
+}
+
+// The sum of this file against 612's amount, to the cent.
+void concilia(Arquivo& a, const Decimal& soma, const Decimal& liquidado, const QString& id, const QString& erro,
+              const QString& solucao)
+{
+    const Decimal a958 = Arredonda(2, soma), a612 = Arredonda(2, liquidado);
+    if (a958 == a612)
+        return;
+    a.limpaUltimaLinha();
+    a.erro(10, id, solucao,
+           u"VALOR REG. 958: \""_s + valorMensagem(u"###.###.##0,00"_s, a958) + u"\" - VALOR REG. 612: \""_s
+               + valorMensagem(u"###.###.##0,00"_s, a612) + u"\" = Diferença: \""_s
+               + valorMensagem(u"###.###.###.##0,00"_s, a612 - a958) + u"\""_s,
+           erro);
+}
+
+void reconcilia(Arquivo& a, const SomasPorTipo& somas)
+{
+    const ValoresExecucao& x = a.x;
+    if (!x.LiquidadoFolhaApurado) {
+        // Without this run's liquidations there is nothing to compare with: totals of another
+        // month or entity would only report false differences.
+        a.limpaUltimaLinha();
+        a.advertencia(10, u"VALOR TOTAL DOS ITENS REMUNERATÓRIOS"_s,
+                      u"GERE O ARQUIVO 612 (GRUPO .DCD) NA MESMA GERAÇÃO PARA CONFERIR A FOLHA COM AS LIQUIDAÇÕES."_s,
+                      QString(),
+                      u"CONFERÊNCIA COM O REGISTRO 612 NÃO FEITA: O ARQUIVO 612 NÃO FOI GERADO NESTA GERAÇÃO."_s);
+        return;
+    }
+    for (const QString& tipo : TiposFolha)
+        concilia(a, somas.value(tipo), x.LiquidadoPorTipoFolha.value(tipo),
+                 u"SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \""_s + tipo + u"\""_s,
+                 u"SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612."_s,
+                 u"VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE PAGAMENTO DO REGISTRO 612 "
+                 u"(EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO = \""_s
+                     + tipo + u"\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."_s);
+    concilia(a, a.TotalArquivo1, x.LiquidadoFolha, u"VALOR TOTAL DOS ITENS REMUNERATÓRIOS"_s,
+             u"A SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612."_s,
+             u"VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE PAGAMENTO DO REGISTRO 612 "
+             u"(EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO <> \"00\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."_s);
+}
+
+Gerador Gera958()
+{
+    // One run at a time: the sums of the file being written, reset when it starts.
+    auto somas = std::make_shared<SomasPorTipo>();
+    Gerador g = pessoal(u"958"_s,
+                        [somas](Arquivo& a, const fb::Linha& l) {
+                            const QString texto = l[u"TTPROVORCA"].texto();
+                            if (EstaEmBranco(texto))
+                                return;
+                            // "." is the decimal point of the payroll files, whatever the machine's.
+                            const std::optional<Decimal> valor = Decimal::analisa(texto);
+                            if (!valor) {
+                                a.erro(10, u"TOTAL DOS PROVENTOS ORÇAMENTÁRIOS"_s,
+                                       u"VERIFIQUE O VALOR NO ARQUIVO DA FOLHA DE PAGAMENTO (FP) E REFAÇA A "
+                                       u"IMPORTAÇÃO."_s,
+                                       texto,
+                                       u"VALOR NÃO NUMÉRICO: USE \".\" COMO SEPARADOR DECIMAL, SEM SEPARADOR DE "
+                                       u"MILHAR. O VALOR NÃO ENTRA NA SOMA."_s);
+                                return;
+                            }
+                            a.TotalArquivo1 += *valor;
+                            const QString tipo = l[u"TPFOPAGAME"].texto();
+                            if (std::find(TiposFolha.begin(), TiposFolha.end(), tipo) != TiposFolha.end())
+                                (*somas)[tipo] += *valor;
+                        },
+                        true);
+    g.preparo = [somas](Arquivo&) { somas->clear(); };
+    g.oficio = [somas](Arquivo& a) {
+        reconcilia(a, *somas);
+        a.oficio(1, QString(), a.TotalArquivo1);
+    };
+    return g;
+}
+
+} // namespace
+
+void geradores::cpf(Geradores& g)
+{
+    g.adiciona(pessoal(u"951"_s, [](Arquivo& a, const fb::Linha& l) {
+        a.ValidaTamanhoMinimo(32, u"NOME DO AGENTE PÚBLICO"_s, QString(), l[u"NOMEAGENTE"].texto());
+        a.ValidaTamanhoMinimo(33, u"NOME DA MÃE DO AGENTE PÚBLICO"_s, QString(), l[u"NOMEMAE"].texto());
+        a.ValidaTamanhoMinimo(35, u"ENDEREÇO DO AGENTE PÚBLICO"_s, QString(), l[u"ENDEREAGEN"].texto());
+    }));
+    g.adiciona(pessoal(u"952"_s, [](Arquivo& a, const fb::Linha& l) {
+        if (l[u"TPDESLIGA"].texto().trimmed() != u"O")
+            return;
+        a.ValidaTamanhoMinimo(16, u"NOME DO PENSIONISTA"_s, QString(), l[u"NOMEPENSIO"].texto());
+        a.ValidaTamanhoMinimo(17, u"ENDEREÇO COMPLETO DO PENSIONISTA"_s, QString(), l[u"ENDEREPENS"].texto());
+    }));
+    g.adiciona(pessoal(u"953"_s));
+    g.adiciona(pessoal(u"954"_s));
+    g.adiciona(pessoal(u"955"_s, [](Arquivo& a, const fb::Linha& l) {
+        a.ValidaTamanhoMinimo(5, u"DESCRIÇÃO DO ITEM REMUNERATÓRIO EXTINTO"_s, QString(), l[u"DEITEMREMU"].texto());
+    }));
+    g.adiciona(pessoal(u"956"_s, [](Arquivo& a, const fb::Linha& l) {
+        const QString numero = l[u"NUEXPECONS"].texto();
+        if (SoNumeros(numero).isEmpty())
+            a.erro(11, u"CPF do Agente Publ.: "_s + l[u"CDCPFAGENT"].texto(),
+                   u"Verifique os dados de Importação da Folha de Pagamento Referente a este Agente."_s, numero,
+                   u"Numero do Expediente da Concessão não foi Informado."_s);
+    }));
+    g.adiciona(pessoal(u"957"_s));
+    g.adiciona(Gera958());
+    g.adiciona(pessoal(u"959"_s, {}, true));
+}
