@@ -10,6 +10,7 @@
 #include <QHash>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -265,38 +266,28 @@ QString posicoes(size_t n)
     return p.join(QStringLiteral(", "));
 }
 
-// The months of the year, as the pivot columns name them: D1..D12 the debits, C1..C12 the credits,
-// N1..N12 the number of entries.
-constexpr int Meses = 12;
-
 // The rows in one statement that reads the entries once: their debits and credits summed by
-// allocation, account and year, the twelve months side by side, then tied to the allocation's key
-// and sorted by it. Allocations sharing a key arrive next to each other; `Balancete` merges them
-// and carries the balances from month to month.
+// allocation, account and month, each allocation numbered by its key (allocations sharing a key
+// share a number), sorted by account, key number and month. The allocations of a key and month
+// arrive next to each other: `BalanceteDiario` adds them up and carries the balance from month to
+// month. Sorting by the number spares the sort a dozen text comparisons per row.
 QString consultaContabilDiaria(const ValoresExecucao& x, const ChaveContabil& k)
 {
-    QStringList meses;
-    for (int m = 1; m <= Meses; ++m) {
-        const QString doMes = QStringLiteral("CASE WHEN extract(month from a.DATAE) = %1 THEN ").arg(m);
-        const QString n = QString::number(m);
-        meses << QStringLiteral("SUM(") + doMes + QStringLiteral("a.DEBIT END) AS D") + n
-              << QStringLiteral("SUM(") + doMes + QStringLiteral("a.CREDI END) AS C") + n
-              << QStringLiteral("COUNT(") + doMes + QStringLiteral("1 END) AS N") + n;
-    }
-    QStringList colunas = {QStringLiteral("M.BALCO"), QStringLiteral("c.CODTCE")};
-    for (const auto& [nome, expressao] : k.colunas)
+    QStringList colunas, chave = {QStringLiteral("c.CODTCE")};
+    for (const auto& [nome, expressao] : k.colunas) {
         colunas << expressao + QStringLiteral(" AS ") + nome;
-    QStringList pivot;
-    for (int m = 1; m <= Meses; ++m)
-        pivot << QStringLiteral("M.D%1, M.C%1, M.N%1").arg(m);
-    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(", M.ANO, ")
-           + pivot.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT a.BALCO, a.") + k.ficha
-           + QStringLiteral(" AS FICHA, extract(year from a.DATAE) AS ANO, ") + meses.join(QStringLiteral(", "))
-           + QStringLiteral(" FROM CONDIA_TCE a WHERE a.DATAE <= ") + x.DataFinal
-           + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') AND a.") + k.ficha
-           + QStringLiteral(" IS NOT NULL GROUP BY 1, 2, 3) M INNER JOIN ") + k.tabela
-           + QStringLiteral(" b ON b.FICHA = M.FICHA INNER JOIN TABUNIDADE c ON c.CODLO = b.") + k.unidade
-           + QStringLiteral(" ORDER BY ") + posicoes(colunas.size() + 1);
+        chave << expressao;
+    }
+    return QStringLiteral("SELECT M.BALCO, K.CHAVE, M.ANO, M.MES, M.DEBITO, M.CREDITO, K.* FROM (SELECT a.BALCO, a.")
+           + k.ficha
+           + QStringLiteral(" AS FICHA, extract(year from a.DATAE) AS ANO, extract(month from a.DATAE) AS MES, "
+                            "SUM(a.DEBIT) AS DEBITO, SUM(a.CREDI) AS CREDITO FROM CONDIA_TCE a WHERE a.DATAE <= ")
+           + x.DataFinal + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') AND a.") + k.ficha
+           + QStringLiteral(" IS NOT NULL GROUP BY 1, 2, 3, 4) M INNER JOIN (SELECT b.FICHA AS FICHA_CHAVE, c.CODTCE, ")
+           + colunas.join(QStringLiteral(", ")) + QStringLiteral(", DENSE_RANK() OVER (ORDER BY ")
+           + chave.join(QStringLiteral(", ")) + QStringLiteral(") AS CHAVE FROM ") + k.tabela
+           + QStringLiteral(" b INNER JOIN TABUNIDADE c ON c.CODLO = b.") + k.unidade
+           + QStringLiteral(") K ON K.FICHA_CHAVE = M.FICHA ORDER BY M.BALCO, K.CHAVE, M.ANO, M.MES");
 }
 
 // The same rows with four correlated subqueries each: far too slow for a run, kept to check the
@@ -375,75 +366,58 @@ QStringList chave308(Arquivo& a, const fb::Linha& r)
                       << TextoCodigo(2, r[u"FONCODIGO"]);
 }
 
-// Writes 307 or 308 from the grouped statement. Its rows come sorted by key and year, one per
-// allocation; the rows of a key and year are added up, and when the key or the year changes the
-// months that had entries are written, each with the balance (credits minus debits) before and
-// after it. The balance runs on across the years of a key and starts again at zero with the next.
+// Writes 307 or 308 from the grouped statement. Its rows come sorted by account, key number and
+// month, one per allocation; the rows of an account, key and month are added up into one record,
+// with the balance (credits minus debits) before and after the month. The balance runs on across
+// the months (and years) of an account and key and starts again at zero with the next.
 class BalanceteDiario {
 public:
-    BalanceteDiario(int colunasDaChave, CamposDaChave campos) : colunasDaChave_(colunasDaChave), campos_(campos) {}
+    explicit BalanceteDiario(CamposDaChave campos) : campos_(campos) {}
 
     void recomeca()
     {
-        chave_.clear();
-        saldo_ = Decimal();
-        limpaMeses();
+        conta_.reset();
+        mes_.reset();
     }
 
+    // Columns: BALCO, CHAVE, ANO, MES, DEBITO, CREDITO, then the key's own.
     void linha(Arquivo& a, const fb::Linha& r)
     {
-        // After the key: ANO, then D, C and N of each month.
-        const int ano = int(r[colunasDaChave_].inteiro());
-        if (!mesmaChave(r)) {
-            escreveAno(a);
-            chave_.clear();
-            for (int i = 0; i < colunasDaChave_; ++i)
-                chave_.push_back(comparavel(r[i]));
+        const QString conta = semBrancosAoFim(r[0].texto());
+        const int64_t chave = r[1].inteiro();
+        const Mes mes{int(r[2].inteiro()), int(r[3].inteiro())};
+        if (!conta_ || conta != *conta_ || chave != chave_) {
+            escreveMes(a);
+            conta_ = conta;
+            chave_ = chave;
             camposDaChave_ = campos_(a, r);
             saldo_ = Decimal();
-        } else if (ano != ano_) {
-            escreveAno(a);
+        } else if (mes_ && (mes.ano != mes_->ano || mes.mes != mes_->mes)) {
+            escreveMes(a);
         }
-        ano_ = ano;
-        for (int m = 0, coluna = colunasDaChave_ + 1; m < Meses; ++m, coluna += 3) {
-            Mes& mes = meses_[size_t(m)];
-            soma(mes.debito, r[coluna]);
-            soma(mes.credito, r[coluna + 1]);
-            mes.lancamentos += r[coluna + 2].inteiro();
-        }
+        if (!mes_)
+            mes_ = mes;
+        soma(mes_->debito, r[4]);
+        soma(mes_->credito, r[5]);
     }
 
-    // The months of the last key.
-    void fecha(Arquivo& a) { escreveAno(a); }
+    // The last month of the last key.
+    void fecha(Arquivo& a) { escreveMes(a); }
 
 private:
     struct Mes {
-        std::optional<Decimal> debito, credito; // null when no entry of the month had one
-        int64_t lancamentos = 0;
+        int ano = 0, mes = 0;
+        std::optional<Decimal> debito = {}, credito = {}; // null when no entry of the month had one
     };
 
-    // Keys are equal as the statement groups them: trailing blanks do not count, and nulls are
-    // equal to each other only.
-    static std::optional<QString> comparavel(const fb::Valor& v)
+    // Accounts are equal as the statement sorts them: trailing blanks do not count.
+    static QString semBrancosAoFim(QString t)
     {
-        if (v.nulo())
-            return std::nullopt;
-        QString t = v.texto();
         qsizetype n = t.size();
         while (n > 0 && t[n - 1] == u' ')
             --n;
         t.truncate(n);
         return t;
-    }
-
-    bool mesmaChave(const fb::Linha& r) const
-    {
-        if (chave_.empty())
-            return false;
-        for (int i = 0; i < colunasDaChave_; ++i)
-            if (comparavel(r[i]) != chave_[size_t(i)])
-                return false;
-        return true;
     }
 
     static void soma(std::optional<Decimal>& total, const fb::Valor& v)
@@ -454,31 +428,25 @@ private:
 
     static fb::Valor comoValor(const std::optional<Decimal>& d) { return d ? fb::Valor(*d) : fb::Valor(); }
 
-    void escreveAno(Arquivo& a)
+    void escreveMes(Arquivo& a)
     {
-        for (int m = 0; m < Meses; ++m) {
-            const Mes& mes = meses_[size_t(m)];
-            if (mes.lancamentos == 0)
-                continue;
-            const Decimal inicial = saldo_;
-            saldo_ += mes.credito.value_or(Decimal()) - mes.debito.value_or(Decimal());
-            const QString anoMes = QString::number(ano_) + ZerosEsquerda(QString::number(m + 1), 2);
-            a.escreve(QStringList(camposDaChave_)
-                      << saldosDoMes(fb::Valor(anoMes), fb::Valor(inicial), comoValor(mes.debito), comoValor(mes.credito),
-                                     fb::Valor(saldo_)));
-        }
-        limpaMeses();
+        if (!mes_)
+            return;
+        const Decimal inicial = saldo_;
+        saldo_ += mes_->credito.value_or(Decimal()) - mes_->debito.value_or(Decimal());
+        const QString anoMes = QString::number(mes_->ano) + ZerosEsquerda(QString::number(mes_->mes), 2);
+        a.escreve(QStringList(camposDaChave_) << saldosDoMes(fb::Valor(anoMes), fb::Valor(inicial),
+                                                             comoValor(mes_->debito), comoValor(mes_->credito),
+                                                             fb::Valor(saldo_)));
+        mes_.reset();
     }
 
-    void limpaMeses() { meses_ = {}; }
-
-    const int colunasDaChave_;
     const CamposDaChave campos_;
-    std::vector<std::optional<QString>> chave_;
+    std::optional<QString> conta_;
+    int64_t chave_ = 0;
     QStringList camposDaChave_;
-    int ano_ = 0;
     Decimal saldo_;
-    std::array<Mes, Meses> meses_{};
+    std::optional<Mes> mes_;
 };
 
 } // namespace
@@ -498,8 +466,7 @@ void bal::contabeisDiarios(Geradores& g, Forma forma)
             });
             return;
         }
-        // BALCO, CODTCE and the allocation's columns.
-        auto balancete = std::make_shared<BalanceteDiario>(int(k.colunas.size()) + 2, campos);
+        auto balancete = std::make_shared<BalanceteDiario>(campos);
         g.adiciona({
             .codigo = codigo,
             .consulta = [&k](const ValoresExecucao& x) { return consultaContabilDiaria(x, k); },
