@@ -27,24 +27,28 @@ QString valor(const fb::Valor& v)
 
 const QString Zero = QStringLiteral("0.00");
 
+// The nature letters as the files write them (Zeros 1, Texto 1), formatted once.
+const QString LetraD = TCE_Texto(TCE_ZerosDireita(1, QStringLiteral("D")), 1);
+const QString LetraC = TCE_Texto(TCE_ZerosDireita(1, QStringLiteral("C")), 1);
+
 // A balance as its nature letter and a non-negative amount: above zero it takes `positiva`, zero
 // or less (a null included) the other letter and the amount with its sign turned.
 QStringList saldo(const fb::Valor& v, const QString& positiva, const QString& outra)
 {
     const Decimal s = v.decimal();
     const bool acima = s > Decimal();
-    return {TCE_Texto(TCE_ZerosDireita(1, acima ? positiva : outra), 1), TCE_Valor(2, acima ? s : -s)};
+    return {acima ? positiva : outra, TCE_Valor(2, acima ? s : -s)};
 }
 
 // 305 and 306 keep debit-natured balances; 307 and 308 credits minus debits.
 QStringList saldoDevedor(const fb::Valor& v)
 {
-    return saldo(v, QStringLiteral("D"), QStringLiteral("C"));
+    return saldo(v, LetraD, LetraC);
 }
 
 QStringList saldoCredor(const fb::Valor& v)
 {
-    return saldo(v, QStringLiteral("C"), QStringLiteral("D"));
+    return saldo(v, LetraC, LetraD);
 }
 
 // The cover-letter row of files whose total is TotalArquivo1.
@@ -270,24 +274,34 @@ QString posicoes(size_t n)
 // allocation, account and month, each allocation numbered by its key (allocations sharing a key
 // share a number), sorted by account, key number and month. The allocations of a key and month
 // arrive next to each other: `BalanceteDiario` adds them up and carries the balance from month to
-// month. Sorting by the number spares the sort a dozen text comparisons per row.
+// month. Sorting by the number spares the sort a dozen text comparisons per row, and the key's
+// texts, the same for every month, are read once per allocation (`consultaAlocacoes`).
 QString consultaContabilDiaria(const ValoresExecucao& x, const ChaveContabil& k)
 {
-    QStringList colunas, chave = {QStringLiteral("c.CODTCE")};
-    for (const auto& [nome, expressao] : k.colunas) {
-        colunas << expressao + QStringLiteral(" AS ") + nome;
+    QStringList chave = {QStringLiteral("c.CODTCE")};
+    for (const auto& [nome, expressao] : k.colunas)
         chave << expressao;
-    }
-    return QStringLiteral("SELECT M.BALCO, K.CHAVE, M.ANO, M.MES, M.DEBITO, M.CREDITO, K.* FROM (SELECT a.BALCO, a.")
+    return QStringLiteral("SELECT M.BALCO, K.CHAVE, M.ANO, M.MES, M.DEBITO, M.CREDITO, M.FICHA FROM (SELECT a.BALCO, a.")
            + k.ficha
            + QStringLiteral(" AS FICHA, extract(year from a.DATAE) AS ANO, extract(month from a.DATAE) AS MES, "
                             "SUM(a.DEBIT) AS DEBITO, SUM(a.CREDI) AS CREDITO FROM CONDIA_TCE a WHERE a.DATAE <= ")
            + x.DataFinal + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') AND a.") + k.ficha
-           + QStringLiteral(" IS NOT NULL GROUP BY 1, 2, 3, 4) M INNER JOIN (SELECT b.FICHA AS FICHA_CHAVE, c.CODTCE, ")
-           + colunas.join(QStringLiteral(", ")) + QStringLiteral(", DENSE_RANK() OVER (ORDER BY ")
+           + QStringLiteral(" IS NOT NULL GROUP BY 1, 2, 3, 4) M INNER JOIN (SELECT b.FICHA, DENSE_RANK() OVER (ORDER BY ")
            + chave.join(QStringLiteral(", ")) + QStringLiteral(") AS CHAVE FROM ") + k.tabela
            + QStringLiteral(" b INNER JOIN TABUNIDADE c ON c.CODLO = b.") + k.unidade
-           + QStringLiteral(") K ON K.FICHA_CHAVE = M.FICHA ORDER BY M.BALCO, K.CHAVE, M.ANO, M.MES");
+           + QStringLiteral(") K ON K.FICHA = M.FICHA ORDER BY M.BALCO, K.CHAVE, M.ANO, M.MES");
+}
+
+// The allocations with the unit's court number and the key's columns (one allocation when
+// `umaFicha`).
+QString consultaAlocacoes(const ChaveContabil& k, bool umaFicha)
+{
+    QStringList colunas = {QStringLiteral("b.FICHA"), QStringLiteral("c.CODTCE")};
+    for (const auto& [nome, expressao] : k.colunas)
+        colunas << expressao + QStringLiteral(" AS ") + nome;
+    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + k.tabela
+           + QStringLiteral(" b INNER JOIN TABUNIDADE c ON c.CODLO = b.") + k.unidade
+           + (umaFicha ? QStringLiteral(" WHERE b.FICHA = ?") : QString());
 }
 
 // The same rows with four correlated subqueries each: far too slow for a run, kept to check the
@@ -348,22 +362,20 @@ QStringList saldosDoMes(const fb::Valor& anoMes, const fb::Valor& inicial, const
                                               << saldoCredor(final);
 }
 
-// The fields of 307 and 308 before the month: the common ones and the key.
-using CamposDaChave = QStringList (*)(Arquivo& a, const fb::Linha& r);
+// The allocation's fields of 307 and 308, after the unit's court number and the account.
+using CamposDaAlocacao = QStringList (*)(const fb::Linha& r);
 
-QStringList chave307(Arquivo& a, const fb::Linha& r)
+QStringList alocacao307(const fb::Linha& r)
 {
-    return a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << conta(r[u"CODRE"])
-                      << TextoCodigo(1, r[u"FONGRUPO"]) << TextoCodigo(2, r[u"FONCODIGO"]);
+    return {conta(r[u"CODRE"]), TextoCodigo(1, r[u"FONGRUPO"]), TextoCodigo(2, r[u"FONCODIGO"])};
 }
 
-QStringList chave308(Arquivo& a, const fb::Linha& r)
+QStringList alocacao308(const fb::Linha& r)
 {
-    return a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << TextoCodigo(2, r[u"ORGAO"])
-                      << TextoCodigo(2, r[u"UNIDADE"]) << TextoCodigo(2, r[u"FUNCAO"]) << TextoCodigo(3, r[u"SUBFUNCAO"])
-                      << TextoCodigo(4, r[u"PROGRAMA"]) << TextoCodigo(1, r[u"TIPO"]) << TextoCodigo(3, r[u"PROJATIV"])
-                      << TextoCodigo(4, r[u"ACAO"]) << TextoCodigo(8, r[u"CATEC"]) << TextoCodigo(1, r[u"FONGRUPO"])
-                      << TextoCodigo(2, r[u"FONCODIGO"]);
+    return {TextoCodigo(2, r[u"ORGAO"]),    TextoCodigo(2, r[u"UNIDADE"]),   TextoCodigo(2, r[u"FUNCAO"]),
+            TextoCodigo(3, r[u"SUBFUNCAO"]), TextoCodigo(4, r[u"PROGRAMA"]),  TextoCodigo(1, r[u"TIPO"]),
+            TextoCodigo(3, r[u"PROJATIV"]),  TextoCodigo(4, r[u"ACAO"]),      TextoCodigo(8, r[u"CATEC"]),
+            TextoCodigo(1, r[u"FONGRUPO"]),  TextoCodigo(2, r[u"FONCODIGO"])};
 }
 
 // Writes 307 or 308 from the grouped statement. Its rows come sorted by account, key number and
@@ -372,7 +384,16 @@ QStringList chave308(Arquivo& a, const fb::Linha& r)
 // the months (and years) of an account and key and starts again at zero with the next.
 class BalanceteDiario {
 public:
-    explicit BalanceteDiario(CamposDaChave campos) : campos_(campos) {}
+    BalanceteDiario(const ChaveContabil& k, CamposDaAlocacao campos) : k_(k), campos_(campos) {}
+
+    // The key's fields of every allocation, court number first, formatted once.
+    void carregaAlocacoes(Arquivo& a)
+    {
+        alocacoes_.clear();
+        const fb::Resultado r = a.consulta(consultaAlocacoes(k_, false));
+        for (size_t i = 0; i < r.tamanho(); ++i)
+            guarda(fb::Linha(r, i));
+    }
 
     void recomeca()
     {
@@ -380,17 +401,18 @@ public:
         mes_.reset();
     }
 
-    // Columns: BALCO, CHAVE, ANO, MES, DEBITO, CREDITO, then the key's own.
+    // Columns: BALCO, CHAVE, ANO, MES, DEBITO, CREDITO, FICHA.
     void linha(Arquivo& a, const fb::Linha& r)
     {
-        const QString conta = semBrancosAoFim(r[0].texto());
+        const QString balco = semBrancosAoFim(r[0].texto());
         const int64_t chave = r[1].inteiro();
         const Mes mes{int(r[2].inteiro()), int(r[3].inteiro())};
-        if (!conta_ || conta != *conta_ || chave != chave_) {
+        if (!conta_ || balco != *conta_ || chave != chave_) {
             escreveMes(a);
-            conta_ = conta;
+            conta_ = balco;
             chave_ = chave;
-            camposDaChave_ = campos_(a, r);
+            const QStringList& alocacao = this->alocacao(a, r[6].inteiro());
+            camposDaChave_ = a.comuns() << alocacao.front() << conta(r[0]) << alocacao.mid(1);
             saldo_ = Decimal();
         } else if (mes_ && (mes.ano != mes_->ano || mes.mes != mes_->mes)) {
             escreveMes(a);
@@ -409,6 +431,22 @@ private:
         int ano = 0, mes = 0;
         std::optional<Decimal> debito = {}, credito = {}; // null when no entry of the month had one
     };
+
+    const QStringList& guarda(const fb::Linha& r)
+    {
+        return alocacoes_[r[u"FICHA"].inteiro()] = QStringList{TCE_Numero(r[u"CODTCE"], 2)} << campos_(r);
+    }
+
+    // An allocation created after the run loaded them is looked up on its own.
+    const QStringList& alocacao(Arquivo& a, int64_t ficha)
+    {
+        if (const auto it = alocacoes_.constFind(ficha); it != alocacoes_.cend())
+            return *it;
+        const fb::Resultado r = a.consulta(consultaAlocacoes(k_, true), {ficha});
+        return r.vazio() ? guardaVazia(ficha) : guarda(fb::Linha(r, 0));
+    }
+
+    const QStringList& guardaVazia(int64_t ficha) { return alocacoes_[ficha] = QStringList{QString()}; }
 
     // Accounts are equal as the statement sorts them: trailing blanks do not count.
     static QString semBrancosAoFim(QString t)
@@ -435,13 +473,18 @@ private:
         const Decimal inicial = saldo_;
         saldo_ += mes_->credito.value_or(Decimal()) - mes_->debito.value_or(Decimal());
         const QString anoMes = QString::number(mes_->ano) + ZerosEsquerda(QString::number(mes_->mes), 2);
-        a.escreve(QStringList(camposDaChave_) << saldosDoMes(fb::Valor(anoMes), fb::Valor(inicial),
-                                                             comoValor(mes_->debito), comoValor(mes_->credito),
-                                                             fb::Valor(saldo_)));
+        QStringList campos;
+        campos.reserve(camposDaChave_.size() + 6);
+        campos << camposDaChave_
+               << saldosDoMes(fb::Valor(anoMes), fb::Valor(inicial), comoValor(mes_->debito),
+                              comoValor(mes_->credito), fb::Valor(saldo_));
+        a.escreve(campos);
         mes_.reset();
     }
 
-    const CamposDaChave campos_;
+    const ChaveContabil& k_;
+    const CamposDaAlocacao campos_;
+    QHash<int64_t, QStringList> alocacoes_;
     std::optional<QString> conta_;
     int64_t chave_ = 0;
     QStringList camposDaChave_;
@@ -453,30 +496,35 @@ private:
 
 void bal::contabeisDiarios(Geradores& g, Forma forma)
 {
-    const auto adiciona = [&](const QString& codigo, const ChaveContabil& k, CamposDaChave campos) {
+    const auto adiciona = [&](const QString& codigo, const ChaveContabil& k, CamposDaAlocacao campos) {
         if (forma == Forma::PorLinha) {
             g.adiciona({
                 .codigo = codigo,
                 .consulta = [&k](const ValoresExecucao& x) { return consultaContabilDiariaPorLinha(x, k); },
                 .registro =
                     [campos](Arquivo& a, const fb::Linha& r) {
-                        a.escreve(campos(a, r) << saldosDoMes(r[u"ANOMES"], r[u"SALDO_INICIAL"], r[u"DEBITO"],
-                                                              r[u"CREDITO"], r[u"SALDO_FINAL"]));
+                        a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << campos(r)
+                                             << saldosDoMes(r[u"ANOMES"], r[u"SALDO_INICIAL"], r[u"DEBITO"],
+                                                            r[u"CREDITO"], r[u"SALDO_FINAL"]));
                     },
             });
             return;
         }
-        auto balancete = std::make_shared<BalanceteDiario>(campos);
+        auto balancete = std::make_shared<BalanceteDiario>(k, campos);
         g.adiciona({
             .codigo = codigo,
             .consulta = [&k](const ValoresExecucao& x) { return consultaContabilDiaria(x, k); },
             .registro = [balancete](Arquivo& a, const fb::Linha& r) { balancete->linha(a, r); },
-            .preparo = [balancete](Arquivo&) { balancete->recomeca(); },
+            .preparo =
+                [balancete](Arquivo& a) {
+                    balancete->recomeca();
+                    balancete->carregaAlocacoes(a);
+                },
             .fechamento = [balancete](Arquivo& a) { balancete->fecha(a); },
         });
     };
-    adiciona(QStringLiteral("307"), Receitas, chave307);
-    adiciona(QStringLiteral("308"), Despesas, chave308);
+    adiciona(QStringLiteral("307"), Receitas, alocacao307);
+    adiciona(QStringLiteral("308"), Despesas, alocacao308);
 }
 
 void geradores::bal(Geradores& g)
