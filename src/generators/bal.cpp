@@ -270,26 +270,24 @@ QString posicoes(size_t n)
     return p.join(QStringLiteral(", "));
 }
 
-// The rows in one statement that reads the entries once: their debits and credits summed by
-// allocation, account and month, each allocation numbered by its key (allocations sharing a key
-// share a number), sorted by account, key number and month. The allocations of a key and month
-// arrive next to each other: `BalanceteDiario` adds them up and carries the balance from month to
-// month. Sorting by the number spares the sort a dozen text comparisons per row, and the key's
-// texts, the same for every month, are read once per allocation (`consultaAlocacoes`).
+// The rows in one statement that reads the entries once: each allocation numbered by its key
+// (allocations sharing a key share a number), the entries' debits and credits summed by account,
+// key number and month, in that order, with one of the key's allocations to read its texts from
+// (`consultaAlocacoes`, read once per allocation). Numbers spare the grouping a dozen text
+// comparisons per entry. The join is kept off the entries' index ("+ 0"): looking the entries up
+// allocation by allocation costs more than one pass over them.
 QString consultaContabilDiaria(const ValoresExecucao& x, const ChaveContabil& k)
 {
     QStringList chave = {QStringLiteral("c.CODTCE")};
     for (const auto& [nome, expressao] : k.colunas)
         chave << expressao;
-    return QStringLiteral("SELECT M.BALCO, K.CHAVE, M.ANO, M.MES, M.DEBITO, M.CREDITO, M.FICHA FROM (SELECT a.BALCO, a.")
-           + k.ficha
-           + QStringLiteral(" AS FICHA, extract(year from a.DATAE) AS ANO, extract(month from a.DATAE) AS MES, "
-                            "SUM(a.DEBIT) AS DEBITO, SUM(a.CREDI) AS CREDITO FROM CONDIA_TCE a WHERE a.DATAE <= ")
-           + x.DataFinal + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') AND a.") + k.ficha
-           + QStringLiteral(" IS NOT NULL GROUP BY 1, 2, 3, 4) M INNER JOIN (SELECT b.FICHA, DENSE_RANK() OVER (ORDER BY ")
+    return QStringLiteral("SELECT a.BALCO, K.CHAVE, extract(year from a.DATAE) AS ANO, extract(month from a.DATAE) AS MES, "
+                          "SUM(a.DEBIT) AS DEBITO, SUM(a.CREDI) AS CREDITO, MIN(K.FICHA) AS FICHA FROM CONDIA_TCE a "
+                          "INNER JOIN (SELECT b.FICHA, DENSE_RANK() OVER (ORDER BY ")
            + chave.join(QStringLiteral(", ")) + QStringLiteral(") AS CHAVE FROM ") + k.tabela
-           + QStringLiteral(" b INNER JOIN TABUNIDADE c ON c.CODLO = b.") + k.unidade
-           + QStringLiteral(") K ON K.FICHA = M.FICHA ORDER BY M.BALCO, K.CHAVE, M.ANO, M.MES");
+           + QStringLiteral(" b INNER JOIN TABUNIDADE c ON c.CODLO = b.") + k.unidade + QStringLiteral(") K ON K.FICHA = a.")
+           + k.ficha + QStringLiteral(" + 0 WHERE a.DATAE <= ") + x.DataFinal
+           + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
 }
 
 // The allocations with the unit's court number and the key's columns (one allocation when
