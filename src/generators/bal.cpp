@@ -377,9 +377,9 @@ QStringList alocacao308(const fb::Linha& r)
 }
 
 // Writes 307 or 308 from the grouped statement. Its rows come sorted by account, key number and
-// month, one per allocation; the rows of an account, key and month are added up into one record,
-// with the balance (credits minus debits) before and after the month. The balance runs on across
-// the months (and years) of an account and key and starts again at zero with the next.
+// month; the rows of an account, key and month make one record (added up, should they come
+// apart), with the balance (credits minus debits) before and after the month. The balance runs on
+// across the months (and years) of an account and key and starts again at zero with the next.
 class BalanceteDiario {
 public:
     BalanceteDiario(const ChaveContabil& k, CamposDaAlocacao campos) : k_(k), campos_(campos) {}
