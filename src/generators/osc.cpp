@@ -2,20 +2,7 @@
 // civil-society organisations yet, so every file ends without information, whatever the exercise.
 
 #include "geradores.h"
-
-namespace {
-
-Gerador semFonte(const QString& codigo)
-{
-    return {
-        .codigo = codigo,
-        .consulta = {},
-        .registro = {}, // no row ever comes
-        .dados = [](Arquivo&) { return fb::Resultado(); },
-    };
-}
-
-} // namespace
+#include "parametrizacao.h"
 
 void geradores::osc(Geradores& g)
 {

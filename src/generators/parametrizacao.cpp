@@ -60,17 +60,22 @@ void verificaContaExtra(Arquivo& a, int campo, const QString& codigoTribunal, co
                QStringLiteral("CAMPO VAZIO"), QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
 }
 
-Gerador semFonte(const QString& codigo, const QString& id, const QString& solucao, const QString& mensagem)
+Gerador semFonte(const QString& codigo)
 {
     return {
         .codigo = codigo,
         .consulta = {},
         .registro = {}, // no row ever comes
-        .preparo =
-            [=](Arquivo& a) {
-                a.limpaUltimaLinha();
-                a.advertencia(2, id, solucao, QStringLiteral("SEM FONTE DE DADOS"), mensagem);
-            },
         .dados = [](Arquivo&) { return fb::Resultado(); },
     };
+}
+
+Gerador semFonte(const QString& codigo, const QString& id, const QString& solucao, const QString& mensagem)
+{
+    Gerador g = semFonte(codigo);
+    g.preparo = [=](Arquivo& a) {
+        a.limpaUltimaLinha();
+        a.advertencia(2, id, solucao, QStringLiteral("SEM FONTE DE DADOS"), mensagem);
+    };
+    return g;
 }

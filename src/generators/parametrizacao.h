@@ -43,3 +43,5 @@ void verificaContaExtra(Arquivo& a, int campo, const QString& codigoTribunal, co
 // that calls for it logs a warning (the file's status untouched) saying so. `id` names the missing
 // data, `solucao` tells what to do instead.
 Gerador semFonte(const QString& codigo, const QString& id, const QString& solucao, const QString& mensagem);
+// The same without the warning.
+Gerador semFonte(const QString& codigo);
