@@ -4,6 +4,7 @@
 #include "app/traducaoerros.h"
 #include "engine/formatadores.h"
 #include "frmpesquisatce.h"
+#include "ui/cabecalho.h"
 #include "ui/mensageiro.h"
 #include "ui/mostramodal.h"
 
@@ -104,12 +105,7 @@ FrmRelacionamento::FrmRelacionamento(Conexao& conexao, const DefinicaoRelacionam
     setWindowTitle(def_.titulo);
     resize(1000, 600);
     auto* layout = new QVBoxLayout(this);
-    auto* cabecalho = new QLabel(def_.cabecalho, this);
-    QFont fonte = cabecalho->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    cabecalho->setFont(fonte);
-    layout->addWidget(cabecalho);
+    layout->addWidget(novoCabecalho(def_.cabecalho, this));
 
     vazios_ = new QCheckBox(QStringLiteral("Mostrar Somente os NÃO preenchidos"), this);
     layout->addWidget(vazios_);

@@ -2,6 +2,7 @@
 
 #include "frmrelacionamento.h"
 #include "pesquisas.h"
+#include "ui/cabecalho.h"
 #include "ui/mensageiro.h"
 #include "ui/mostramodal.h"
 
@@ -16,12 +17,7 @@ TFrmUnidadeReceita::TFrmUnidadeReceita(Conexao& conexao, QWidget* pai) : QDialog
 {
     setWindowTitle(QStringLiteral("Unidade Orçamentária para Receitas"));
     auto* layout = new QVBoxLayout(this);
-    auto* cabecalho = new QLabel(QStringLiteral("Configuração para Receitas"), this);
-    QFont fonte = cabecalho->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    cabecalho->setFont(fonte);
-    layout->addWidget(cabecalho);
+    layout->addWidget(novoCabecalho(QStringLiteral("Configuração para Receitas"), this));
     cliente_ = new QLabel(this);
     layout->addWidget(cliente_);
     layout->addWidget(new QLabel(QStringLiteral("Selecione a Unidade Orçamentária que Receberá os Lançamentos de Receita"), this));

@@ -5,6 +5,7 @@
 #include "app/importacaofolha.h"
 #include "app/parametrosprograma.h"
 #include "ui/aplicacao.h"
+#include "ui/cabecalho.h"
 #include "ui/mensageiro.h"
 #include "ui/opendiretorio.h"
 
@@ -45,12 +46,7 @@ TfrmImportaFolha::TfrmImportaFolha(Conexao& conexao, QWidget* pai)
     setWindowTitle(QStringLiteral("Importação dos Arquivos de Folha"));
     resize(820, 600);
     auto* layout = new QVBoxLayout(this);
-    auto* cabecalho = new QLabel(QStringLiteral("Importação de Dados da Folha de Pagamento"), this);
-    QFont fonte = cabecalho->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    cabecalho->setFont(fonte);
-    layout->addWidget(cabecalho);
+    layout->addWidget(novoCabecalho(QStringLiteral("Importação de Dados da Folha de Pagamento"), this));
 
     auto* linha = new QHBoxLayout;
     linha->addWidget(new QLabel(QStringLiteral("Diretório dos Arquivos:"), this));

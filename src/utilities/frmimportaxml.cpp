@@ -1,6 +1,7 @@
 #include "frmimportaxml.h"
 
 #include "tabelatribunal.h"
+#include "ui/cabecalho.h"
 #include "ui/mensageiro.h"
 
 #include <QApplication>
@@ -33,12 +34,7 @@ FrmImportaXML::FrmImportaXML(const QString& caminhoTexto, const QString& caminho
     setWindowTitle(QStringLiteral("Importador de Dados"));
     resize(700, 420);
     auto* layout = new QVBoxLayout(this);
-    auto* cabecalho = new QLabel(QStringLiteral("   Importar Dados para o XML"), this);
-    QFont fonte = cabecalho->font();
-    fonte.setBold(true);
-    fonte.setPointSize(fonte.pointSize() + 4);
-    cabecalho->setFont(fonte);
-    layout->addWidget(cabecalho);
+    layout->addWidget(novoCabecalho(QStringLiteral("   Importar Dados para o XML"), this));
 
     auto* linha = new QHBoxLayout;
     caminho_ = new QLineEdit(caminhoTexto.toUpper(), this);
