@@ -7,6 +7,7 @@
 // in the program.
 
 #include "app/conexao.h"
+#include "app/motorembutido.h"
 #include "bancada.h"
 #include "demo/municipio.h"
 #include "engine/geracao.h"
@@ -91,6 +92,7 @@ bool iguais(const fb::Resultado& a, const fb::Resultado& b)
 
 int main(int argc, char** argv)
 {
+    motor::prepara();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int escala = args.size() > 1 ? args[1].toInt() : 25;

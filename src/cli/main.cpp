@@ -3,6 +3,7 @@
 #include "comando.h"
 
 #include "app/conexao.h"
+#include "app/motorembutido.h"
 #include "app/traducaoerros.h"
 
 #include <QDir>
@@ -85,6 +86,7 @@ int ajuda(const std::vector<std::unique_ptr<Comando>>& lista)
 
 int main(int argc, char** argv)
 {
+    motor::prepara();
     // Printing the reports needs fonts, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

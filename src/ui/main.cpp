@@ -3,6 +3,7 @@
 
 #include "aplicacao.h"
 #include "app/conexao.h"
+#include "app/motorembutido.h"
 #include "mensageiro.h"
 #include "principal.h"
 #include "sinalencerramento.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    motor::prepara();
     Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCM-CE [2012]"));
     QApplication::setApplicationVersion(QStringLiteral(RERED_VERSAO));

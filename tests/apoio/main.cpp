@@ -1,10 +1,13 @@
 // Test entry: a Qt application object (offscreen) so that widgets and printing work without a display.
 
+#include "app/motorembutido.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    motor::prepara(); // the engine with the program's own limits, as in a run
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,7 @@
 #include "servidorteste.h"
 
+#include "app/motorembutido.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,19 +16,6 @@
 #include <unistd.h>
 
 namespace {
-// The installed Firebird 3 root: where the character-set library and the messages are.
-QString raizInstalada()
-{
-    const QStringList candidatas = {QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0"),
-                                    QStringLiteral("/usr/lib/aarch64-linux-gnu/firebird/3.0"),
-                                    QStringLiteral("/usr/lib/firebird/3.0"), QStringLiteral("/opt/firebird")};
-    for (const QString& c : candidatas) {
-        if (QFileInfo::exists(c + QStringLiteral("/intl/fbintl.conf")))
-            return c;
-    }
-    return {};
-}
-
 sockaddr_in loopback(quint16 porta)
 {
     sockaddr_in a{};
@@ -127,7 +116,7 @@ QProcessEnvironment ServidorTeste::ambienteDono() const
 
 bool ServidorTeste::prepara()
 {
-    const QString origem = raizInstalada();
+    const QString origem = motor::raizDoSistema();
     const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
     if (origem.isEmpty() || isql.isEmpty()) {
         erro_ = QStringLiteral("Instalação do Firebird 3 incompleta: pasta intl ou isql-fb não encontrados");
