@@ -34,8 +34,16 @@ bool representavel(QStringView texto)
 
 QByteArray codifica(QStringView texto)
 {
-    QByteArray r(texto.size(), Qt::Uninitialized);
-    char* out = r.data();
+    QByteArray r;
+    acrescenta(r, texto);
+    return r;
+}
+
+void acrescenta(QByteArray& destino, QStringView texto)
+{
+    const qsizetype antes = destino.size();
+    destino.resize(antes + texto.size());
+    char* out = destino.data() + antes;
     for (QChar c : texto) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
@@ -51,6 +59,5 @@ QByteArray codifica(QStringView texto)
         }
         *out++ = b;
     }
-    return r;
 }
 } // namespace win1252

@@ -10,6 +10,8 @@ namespace win1252 {
 QString decodifica(QByteArrayView bytes);
 // Characters without a Windows-1252 byte become '?'.
 QByteArray codifica(QStringView texto);
+// The same, added at the end of `destino`.
+void acrescenta(QByteArray& destino, QStringView texto);
 // Every character has a Windows-1252 byte.
 bool representavel(QStringView texto);
 } // namespace win1252

@@ -9,11 +9,13 @@
 std::vector<int> limpaCamposDoRegistro(QStringList& campos, const QString& separador)
 {
     std::vector<int> limpos;
+    const bool umSo = separador.size() == 1; // the usual comma, compared without a search
     for (qsizetype i = 0; i < campos.size(); ++i) {
         const QString& lido = std::as_const(campos)[i];
         const bool entreAspas = lido.size() >= 2 && lido.startsWith(u'"') && lido.endsWith(u'"');
         const auto quebra = [&](QChar c) {
-            return c == u'"' || c == u'\r' || c == u'\n' || (!entreAspas && separador.contains(c));
+            return c == u'"' || c == u'\r' || c == u'\n'
+                   || (!entreAspas && (umSo ? c == separador.front() : separador.contains(c)));
         };
         // Almost every field is clean: look before copying anything.
         const QStringView miolo = entreAspas ? QStringView(lido).sliced(1, lido.size() - 2) : QStringView(lido);
@@ -63,22 +65,58 @@ ArquivoSim::ArquivoSim(const QString& caminho) : caminho_(caminho), f_(caminho)
                               .arg(caminho, motivo(errno, f_.errorString())));
 }
 
-void ArquivoSim::escreveLinha(const QString& linha)
+void ArquivoSim::escreveCampos(const QStringList& campos, QStringView separador)
 {
-    const QByteArray bytes = win1252::codifica(linha) + "\r\n";
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        if (i > 0)
+            win1252::acrescenta(pendente_, separador);
+        win1252::acrescenta(pendente_, campos[i]);
+    }
+    pendente_.append("\r\n", 2);
+    fins_.push_back(pendente_.size());
+    if (pendente_.size() >= Bloco)
+        descarrega();
+}
+
+void ArquivoSim::descarrega()
+{
+    if (pendente_.isEmpty())
+        return;
     const qint64 antes = f_.pos();
     errno = 0;
-    if (f_.write(bytes) == bytes.size()) {
-        ++linhas_;
-        return;
+    const bool inteiro = f_.write(pendente_) == pendente_.size();
+    const QString causa = inteiro ? QString() : motivo(errno, f_.errorString());
+    // On failure the file keeps the complete lines that reached it, and nothing of the next.
+    qint64 gravados = inteiro ? pendente_.size() : std::max<qint64>(0, f_.size() - antes);
+    const auto completas = std::upper_bound(fins_.begin(), fins_.end(), gravados) - fins_.begin();
+    gravadas_ += int(completas);
+    if (!inteiro) {
+        gravados = completas > 0 ? fins_[completas - 1] : 0;
+        f_.resize(antes + gravados);
+        f_.seek(antes + gravados);
     }
-    const QString causa = motivo(errno, f_.errorString());
-    f_.resize(antes); // no half line stays behind
-    f_.seek(antes);
-    throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho_, causa));
+    pendente_.resize(0);
+    fins_.clear();
+    if (!inteiro)
+        throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho_, causa));
 }
 
 void ArquivoSim::fecha()
 {
+    if (!f_.isOpen())
+        return;
+    try {
+        descarrega();
+    } catch (const ErroArquivo&) {
+        f_.close();
+        throw;
+    }
+    f_.close();
+}
+
+void ArquivoSim::abandona()
+{
+    pendente_.resize(0);
+    fins_.clear();
     f_.close();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A SIM text file on disk: Windows-1252 bytes, one record a line ending in CR LF, each line written
-// through as it comes; a line that cannot be written whole is taken back, so the file only ever
-// holds complete lines.
+// A SIM text file on disk: Windows-1252 bytes, one record a line ending in CR LF, written in blocks
+// of whole lines; a block that cannot be written whole is taken back to its last complete line, so
+// the file only ever holds complete lines.
 
 #include <QFile>
 #include <QString>
@@ -24,15 +24,24 @@ class ArquivoSim {
 public:
     // Deletes any file of that name and creates it empty.
     explicit ArquivoSim(const QString& caminho);
-    // Throws ErroArquivo naming the cause (a full disk...) when the line cannot be written.
-    void escreveLinha(const QString& linha);
+    // The fields joined by `separador` as one line. Lines gather in a block written when full and at
+    // `fecha`; either throws ErroArquivo naming the cause (a full disk...) when the block cannot be
+    // written whole, and the file is left with the complete lines that reached it.
+    void escreveCampos(const QStringList& campos, QStringView separador);
     void fecha();
+    // Closes without writing what is pending: the file is about to be removed.
+    void abandona();
     const QString& caminho() const { return caminho_; }
-    // Lines written so far.
-    int linhas() const { return linhas_; }
+    // Lines in the file, and those waiting for it.
+    int linhas() const { return gravadas_ + int(fins_.size()); }
 
 private:
+    static constexpr qsizetype Bloco = 64 * 1024;
+    void descarrega();
+
     QString caminho_;
     QFile f_;
-    int linhas_ = 0;
+    QByteArray pendente_;          // complete lines not yet written
+    std::vector<qsizetype> fins_;  // where each of them ends in `pendente_`
+    int gravadas_ = 0;
 };

@@ -83,16 +83,15 @@ public:
     const QString& codigo() const override { return g_.CodigoArquivo; }
     const QString& descricao() const override { return g_.DescricaoArquivo; }
     const QString& nome() const override { return g_.NomeArquivo; }
-    const QString& UltimaLinha() const override { return g_.UltimaLinha; }
+    QString UltimaLinha() const override { return g_.UltimaLinha(); }
 
     void escreve(const QStringList& campos) override
     {
         // No stored value may split or shift a record: such a field is cleaned and logged.
         QStringList limpos = campos;
         const std::vector<int> sujos = limpaCamposDoRegistro(limpos, x.Separador);
-        const QString linha = limpos.join(x.Separador);
-        g_.arquivo_->escreveLinha(linha);
-        g_.UltimaLinha = linha;
+        g_.arquivo_->escreveCampos(limpos, x.Separador);
+        g_.UltimosCampos = std::move(limpos);
         for (const int campo : sujos)
             erro(campo, QStringLiteral("CAMPO ") + QString::number(campo),
                  QStringLiteral("CORRIJA O VALOR NO CADASTRO DE ORIGEM"), QStringLiteral("CARACTERE INVÁLIDO"),
@@ -109,7 +108,7 @@ public:
     {
         g_.ESCREVE_ERRO(campo, id, solucao, corrigir, mensagem, QStringLiteral("ADVERTENCIA"));
     }
-    void limpaUltimaLinha() override { g_.UltimaLinha.clear(); }
+    void limpaUltimaLinha() override { g_.UltimosCampos.clear(); }
     void oficio(int ordem, const QString& observacao, const Decimal& valor) override
     {
         g_.ESCREVE_OFICIO(ordem, observacao, valor);
@@ -415,7 +414,11 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
         resultado.erro = QString::fromLocal8Bit(e.what());
     }
     if (arquivo_) {
-        arquivo_->fecha();
+        // The run has failed already and says why; the file keeps what could be written.
+        try {
+            arquivo_->fecha();
+        } catch (const ErroArquivo&) {
+        }
         arquivo_.reset();
     }
 
@@ -516,7 +519,7 @@ void Geracao::chama(const QString& codigo)
 bool Geracao::DeveGerar(const QString& codigo)
 {
     ValoresExecucao& x = *valores_;
-    UltimaLinha.clear();
+    UltimosCampos.clear();
     StatusArquivo = status::Sucesso;
     const LinhaCatalogo* linha = catalogo::procura(codigo);
     if (!linha) {
@@ -638,6 +641,11 @@ void Geracao::ESCREVE_ESTATUS()
     obs_.statusAlterado(int(status_.size()) - 1, l);
 }
 
+QString Geracao::UltimaLinha() const
+{
+    return UltimosCampos.join(valores_->Separador);
+}
+
 void Geracao::ESCREVE_ERRO(int campo, const QString& id, const QString& solucao, const QString& corrigir,
                            const QString& mensagem, const QString& situacao)
 {
@@ -649,7 +657,7 @@ void Geracao::ESCREVE_ERRO(int campo, const QString& id, const QString& solucao,
     e.ERRO = mensagem;
     e.SOLUCAO = solucao;
     e.CORRIGIR = corrigir;
-    e.LINHA = UltimaLinha;
+    e.LINHA = UltimaLinha();
     log_.registra(e);
     obs_.erroRegistrado(e, log_.rotuloContador());
 }
@@ -693,7 +701,7 @@ void Geracao::descartaArquivo()
     // must never be taken for a complete one, so it goes and its row says so.
     avancaTotal();
     if (arquivo_) {
-        arquivo_->fecha();
+        arquivo_->abandona();
         QFile::remove(arquivo_->caminho());
         arquivo_.reset();
     }

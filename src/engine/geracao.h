@@ -131,7 +131,8 @@ private:
     // The file being generated.
     QString CodigoArquivo, DescricaoArquivo, NomeArquivo;
     char StatusArquivo = status::Sucesso;
-    QString UltimaLinha;
+    QStringList UltimosCampos; // of the last line written, joined only when a log row needs it
+    QString UltimaLinha() const;
     int parcial_ = 0; // records stepped over in the current file
     int linhasArquivo_ = 0; // lines this run wrote into the file just closed
     std::unique_ptr<class ArquivoSim> arquivo_;

@@ -70,7 +70,7 @@ public:
     QStringList comuns() const;
     // Joins the fields with Separador and writes the line (EscreveLinha).
     virtual void escreve(const QStringList& campos) = 0;
-    virtual const QString& UltimaLinha() const = 0;
+    virtual QString UltimaLinha() const = 0;
 
     // A failed check: one error-log row against the last line written, and the file's status
     // becomes "0".

@@ -32,38 +32,53 @@ TEST(ArquivoSim, CamposQueQuebrariamORegistroSaoLimposEApontados)
     }
 }
 
-// A write that does not fit (here the file size limit, as a full disk would) takes its partial line
-// back and names the cause.
+// A write that does not fit (here the file size limit, as a full disk would) keeps the complete
+// lines that reached the file, drops the partial one and names the cause: at the close when the
+// lines are still in the block, while writing when a full block goes out.
 TEST(ArquivoSim, GravacaoQueFalhaNaoDeixaLinhaPelaMetadeENomeiaACausa)
 {
-    QTemporaryDir dir;
-    const QString caminho = dir.filePath(u"GE202603.BAS"_s);
-    const QString linha = QString(98, u'X'); // 100 bytes with CR LF
-    auto sinal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    rlimit limite = antes;
-    limite.rlim_cur = 250;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    QString mensagem;
-    int escritas = 0;
-    {
-        ArquivoSim a(caminho);
-        try {
-            for (; escritas < 5; ++escritas)
-                a.escreveLinha(linha);
-        } catch (const ErroArquivo& e) {
-            mensagem = e.mensagem;
+    struct Caso {
+        rlim_t limite;
+        int linhas;        // offered
+        int falhaNaLinha;  // the call that throws (0-based), or -1 when it is the close
+        int ficam;
+    };
+    // 100 bytes a line with CR LF; a block goes out once it holds 64 KB (656 lines).
+    const Caso casos[] = {{250, 5, -1, 2}, {30'050, 1000, 655, 300}};
+    QString linha = QString(98, u'X');
+    linha[40] = u',';
+    for (const Caso& c : casos) {
+        QTemporaryDir dir;
+        const QString caminho = dir.filePath(u"GE202603.BAS"_s);
+        auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit antes{};
+        getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit limite = antes;
+        limite.rlim_cur = c.limite;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        QString mensagem;
+        int escritas = 0;
+        int linhas = -1;
+        {
+            ArquivoSim a(caminho);
+            try {
+                for (; escritas < c.linhas; ++escritas)
+                    a.escreveCampos({linha.left(40), linha.mid(41)}, u",");
+                a.fecha();
+            } catch (const ErroArquivo& e) {
+                mensagem = e.mensagem;
+            }
+            linhas = a.linhas();
+            a.fecha(); // closed already: nothing more to say
         }
-        EXPECT_EQ(a.linhas(), 2);
-        a.fecha();
-    }
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, sinal);
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, sinal);
 
-    EXPECT_EQ(escritas, 2);
-    EXPECT_EQ(mensagem, u"Erro ao gravar o arquivo "_s + caminho + u": o arquivo excedeu o tamanho máximo permitido"_s);
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), (linha + u"\r\n"_s + linha + u"\r\n"_s).toLatin1());
+        EXPECT_EQ(escritas, c.falhaNaLinha < 0 ? c.linhas : c.falhaNaLinha) << c.limite;
+        EXPECT_EQ(linhas, c.ficam) << c.limite;
+        EXPECT_EQ(mensagem, u"Erro ao gravar o arquivo "_s + caminho + u": o arquivo excedeu o tamanho máximo permitido"_s);
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), (linha + u"\r\n"_s).repeated(c.ficam).toLatin1()) << c.limite;
+    }
 }
