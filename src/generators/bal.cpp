@@ -252,6 +252,10 @@ struct ChaveContabil {
     QString tabela;  // RECDIS, DESDIS
     QString ficha;   // the entry's column that points at it
     QString unidade; // the column that names its unit (TABUNIDADE.CODLO)
+    // Revenue entries are a few in a hundred of the day's entries: found through their allocation's
+    // index. Expense entries are most of them: one pass over the table beats looking them up
+    // allocation by allocation.
+    bool peloIndice;
     // The key after the account: name and expression over the allocation, written with "b."
     std::vector<std::pair<QString, QString>> colunas;
 };
@@ -274,8 +278,7 @@ QString posicoes(size_t n)
 // (allocations sharing a key share a number), the entries' debits and credits summed by account,
 // key number and month, in that order, with one of the key's allocations to read its texts from
 // (`consultaAlocacoes`, read once per allocation). Numbers spare the grouping a dozen text
-// comparisons per entry. The join is kept off the entries' index ("+ 0"): looking the entries up
-// allocation by allocation costs more than one pass over them.
+// comparisons per entry.
 QString consultaContabilDiaria(const ValoresExecucao& x, const ChaveContabil& k)
 {
     QStringList chave = {QStringLiteral("c.CODTCE")};
@@ -286,7 +289,7 @@ QString consultaContabilDiaria(const ValoresExecucao& x, const ChaveContabil& k)
                           "INNER JOIN (SELECT b.FICHA, DENSE_RANK() OVER (ORDER BY ")
            + chave.join(QStringLiteral(", ")) + QStringLiteral(") AS CHAVE FROM ") + k.tabela
            + QStringLiteral(" b INNER JOIN TABUNIDADE c ON c.CODLO = b.") + k.unidade + QStringLiteral(") K ON K.FICHA = a.")
-           + k.ficha + QStringLiteral(" + 0 WHERE a.DATAE <= ") + x.DataFinal
+           + k.ficha + (k.peloIndice ? QString() : QStringLiteral(" + 0")) + QStringLiteral(" WHERE a.DATAE <= ") + x.DataFinal
            + QStringLiteral(" AND (a.BALCO LIKE '5%' OR a.BALCO LIKE '6%') GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
 }
 
@@ -334,12 +337,12 @@ QString consultaContabilDiariaPorLinha(const ValoresExecucao& x, const ChaveCont
            + QStringLiteral(" IS NOT NULL GROUP BY ") + posicoes(colunas) + QStringLiteral(") G ORDER BY ") + posicoes(colunas);
 }
 
-const ChaveContabil Receitas = {QStringLiteral("RECDIS"), QStringLiteral("FICHA_REC"), QStringLiteral("CODLOREC"),
+const ChaveContabil Receitas = {QStringLiteral("RECDIS"), QStringLiteral("FICHA_REC"), QStringLiteral("CODLOREC"), true,
                                 {{QStringLiteral("CODRE"), QStringLiteral("replace(b.CODRE, '.', '')")},
                                  {QStringLiteral("FONGRUPO"), QStringLiteral("b.FONGRUPO")},
                                  {QStringLiteral("FONCODIGO"), QStringLiteral("b.FONCODIGO")}}};
 
-const ChaveContabil Despesas = {QStringLiteral("DESDIS"), QStringLiteral("FICHA_DES"), QStringLiteral("CODLO"),
+const ChaveContabil Despesas = {QStringLiteral("DESDIS"), QStringLiteral("FICHA_DES"), QStringLiteral("CODLO"), false,
                                 {{QStringLiteral("ORGAO"), QStringLiteral("b.ORGAO")},
                                  {QStringLiteral("UNIDADE"), QStringLiteral("b.UNIDADE")},
                                  {QStringLiteral("FUNCAO"), QStringLiteral("b.FUNCAO")},
@@ -352,12 +355,11 @@ const ChaveContabil Despesas = {QStringLiteral("DESDIS"), QStringLiteral("FICHA_
                                  {QStringLiteral("FONGRUPO"), QStringLiteral("b.FONGRUPO")},
                                  {QStringLiteral("FONCODIGO"), QStringLiteral("b.FONCODIGO")}}};
 
-// The month and the four amounts that close 307 and 308.
-QStringList saldosDoMes(const fb::Valor& anoMes, const fb::Valor& inicial, const fb::Valor& debito,
-                        const fb::Valor& credito, const fb::Valor& final)
+// The month and the four amounts that close 307 and 308, after the fields before them.
+void saldosDoMes(QStringList& campos, const fb::Valor& anoMes, const fb::Valor& inicial, const fb::Valor& debito,
+                 const fb::Valor& credito, const fb::Valor& final)
 {
-    return QStringList{TCE_Numero(anoMes, 6)} << saldoCredor(inicial) << valor(debito) << valor(credito)
-                                              << saldoCredor(final);
+    campos << TCE_Numero(anoMes, 6) << saldoCredor(inicial) << valor(debito) << valor(credito) << saldoCredor(final);
 }
 
 // The allocation's fields of 307 and 308, after the unit's court number and the account.
@@ -447,13 +449,12 @@ private:
     const QStringList& guardaVazia(int64_t ficha) { return alocacoes_[ficha] = QStringList{QString()}; }
 
     // Accounts are equal as the statement sorts them: trailing blanks do not count.
-    static QString semBrancosAoFim(QString t)
+    static QString semBrancosAoFim(const QString& t)
     {
         qsizetype n = t.size();
-        while (n > 0 && t[n - 1] == u' ')
+        while (n > 0 && t.at(n - 1) == u' ')
             --n;
-        t.truncate(n);
-        return t;
+        return n == t.size() ? t : t.left(n);
     }
 
     static void soma(std::optional<Decimal>& total, const fb::Valor& v)
@@ -472,10 +473,10 @@ private:
         saldo_ += mes_->credito.value_or(Decimal()) - mes_->debito.value_or(Decimal());
         const QString anoMes = QString::number(mes_->ano) + ZerosEsquerda(QString::number(mes_->mes), 2);
         QStringList campos;
-        campos.reserve(camposDaChave_.size() + 6);
-        campos << camposDaChave_
-               << saldosDoMes(fb::Valor(anoMes), fb::Valor(inicial), comoValor(mes_->debito),
-                              comoValor(mes_->credito), fb::Valor(saldo_));
+        campos.reserve(camposDaChave_.size() + 7);
+        campos << camposDaChave_;
+        saldosDoMes(campos, fb::Valor(anoMes), fb::Valor(inicial), comoValor(mes_->debito), comoValor(mes_->credito),
+                    fb::Valor(saldo_));
         a.escreve(campos);
         mes_.reset();
     }
@@ -501,9 +502,10 @@ void bal::contabeisDiarios(Geradores& g, Forma forma)
                 .consulta = [&k](const ValoresExecucao& x) { return consultaContabilDiariaPorLinha(x, k); },
                 .registro =
                     [campos](Arquivo& a, const fb::Linha& r) {
-                        a.escreve(a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << campos(r)
-                                             << saldosDoMes(r[u"ANOMES"], r[u"SALDO_INICIAL"], r[u"DEBITO"],
-                                                            r[u"CREDITO"], r[u"SALDO_FINAL"]));
+                        QStringList linha = a.comuns() << TCE_Numero(r[u"CODTCE"], 2) << conta(r[u"BALCO"]) << campos(r);
+                        saldosDoMes(linha, r[u"ANOMES"], r[u"SALDO_INICIAL"], r[u"DEBITO"], r[u"CREDITO"],
+                                    r[u"SALDO_FINAL"]);
+                        a.escreve(linha);
                     },
             });
             return;
