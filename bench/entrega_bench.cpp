@@ -3,11 +3,13 @@
 // written per second and the peak memory of the run. Prints a Markdown table.
 //
 //   rered_bench_entrega [escalas (5,25,100)] [referências (03,12)] [forma por linha até a escala (25)]
+//                       [vezes (3)]
 //
-// Each measurement runs in a child process of its own, so that its peak memory is its own. Build in
-// Release.
+// Each measurement runs in a child process of its own, so that its peak memory is its own, and is
+// repeated: the table shows the best time of the repetitions. Build in Release.
 
 #include "app/conexao.h"
+#include "app/motorembutido.h"
 #include "bancada.h"
 #include "demo/municipio.h"
 #include "engine/geracao.h"
@@ -16,10 +18,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -64,6 +67,20 @@ Medida executa(const QString& pasta, const Geradores& geradores, const QString& 
     return m;
 }
 
+// The peak resident memory of this process since it started (VmHWM). Not getrusage's maximum: on
+// Linux that carries over, through exec, the size of the parent the child was forked from.
+long picoDeMemoriaKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& linha : f.readAll().split('\n')) {
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return 0;
+}
+
 // One measurement in this process: "todos", or the trial balances in one form.
 int filho(const QString& pasta, const QString& mes, const QString& o_que)
 {
@@ -75,9 +92,7 @@ int filho(const QString& pasta, const QString& mes, const QString& o_que)
         bal::contabeisDiarios(g, o_que == u"porlinha" ? bal::Forma::PorLinha : bal::Forma::Agrupada);
         m = executa(pasta, g, mes, false);
     }
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    std::printf("%.3f %ld %ld\n", m.segundos, m.linhas, uso.ru_maxrss / 1024);
+    std::printf("%.3f %ld %ld\n", m.segundos, m.linhas, picoDeMemoriaKb() / 1024);
     return 0;
 }
 
@@ -86,19 +101,26 @@ struct Resultado {
     long linhas = 0, memoriaMb = 0;
 };
 
-Resultado mede(const QString& pasta, const QString& mes, const QString& o_que)
+// The best of `vezes` runs: the shortest time (what the work costs once the machine's noise is
+// taken away), the highest peak memory.
+Resultado mede(const QString& pasta, const QString& mes, const QString& o_que, int vezes)
 {
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filho"), pasta, mes, o_que});
-    p.waitForFinished(-1);
-    const QStringList partes = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u' ');
-    Resultado r;
-    if (partes.size() == 3) {
-        r.segundos = partes[0].toDouble();
-        r.linhas = partes[1].toLong();
-        r.memoriaMb = partes[2].toLong();
+    Resultado melhor;
+    for (int i = 0; i < vezes; ++i) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filho"), pasta, mes, o_que});
+        p.waitForFinished(-1);
+        const QStringList partes = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u' ');
+        if (partes.size() != 3)
+            continue;
+        const double segundos = partes[0].toDouble();
+        if (melhor.segundos < 0 || segundos < melhor.segundos) {
+            melhor.segundos = segundos;
+            melhor.linhas = partes[1].toLong();
+        }
+        melhor.memoriaMb = std::max(melhor.memoriaMb, partes[2].toLong());
     }
-    return r;
+    return melhor;
 }
 
 QString segundos(const Resultado& r)
@@ -110,6 +132,7 @@ QString segundos(const Resultado& r)
 
 int main(int argc, char** argv)
 {
+    motor::prepara();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == u"--filho")
@@ -118,6 +141,7 @@ int main(int argc, char** argv)
     const QStringList escalas = (args.size() > 1 ? args[1] : QStringLiteral("5,25,100")).split(u',');
     const QStringList meses = (args.size() > 2 ? args[2] : QStringLiteral("03,12")).split(u',');
     const int porLinhaAte = args.size() > 3 ? args[3].toInt() : 25;
+    const int vezes = args.size() > 4 ? std::max(1, args[4].toInt()) : 3;
 
     std::printf("| escala | ref. | 307+308 por linha | 307+308 agrupado | entrega completa | linhas | linhas/s | memória máx. |\n");
     std::printf("|---:|:---:|---:|---:|---:|---:|---:|---:|\n");
@@ -126,9 +150,9 @@ int main(int argc, char** argv)
         criaDemo({dir.path(), QStringLiteral("2026"), escala.toInt(), 1, false});
         for (const QString& mes : meses) {
             const Resultado porLinha =
-                escala.toInt() <= porLinhaAte ? mede(dir.path(), mes, QStringLiteral("porlinha")) : Resultado();
-            const Resultado agrupado = mede(dir.path(), mes, QStringLiteral("agrupado"));
-            const Resultado todos = mede(dir.path(), mes, QStringLiteral("todos"));
+                escala.toInt() <= porLinhaAte ? mede(dir.path(), mes, QStringLiteral("porlinha"), vezes) : Resultado();
+            const Resultado agrupado = mede(dir.path(), mes, QStringLiteral("agrupado"), vezes);
+            const Resultado todos = mede(dir.path(), mes, QStringLiteral("todos"), vezes);
             std::printf("| %s | %s | %s | %s | %s | %ld | %.0f | %ld MB |\n", qPrintable(escala), qPrintable(mes),
                         qPrintable(segundos(porLinha)), qPrintable(segundos(agrupado)), qPrintable(segundos(todos)),
                         todos.linhas, todos.segundos > 0 ? todos.linhas / todos.segundos : 0.0, todos.memoriaMb);
