@@ -87,15 +87,15 @@ void ArquivoSim::descarrega()
     const bool inteiro = f_.write(pendente_) == pendente_.size();
     const QString causa = inteiro ? QString() : motivo(errno, f_.errorString());
     // On failure the file keeps the complete lines that reached it, and nothing of the next.
-    qint64 gravados = inteiro ? pendente_.size() : std::max<qint64>(0, f_.size() - antes);
-    const auto completas = std::upper_bound(fins_.begin(), fins_.end(), gravados) - fins_.begin();
-    gravadas_ += int(completas);
+    const qint64 chegaram = inteiro ? pendente_.size() : std::max<qint64>(0, f_.size() - antes);
+    const auto completas = std::upper_bound(fins_.begin(), fins_.end(), chegaram) - fins_.begin();
     if (!inteiro) {
-        gravados = completas > 0 ? fins_[completas - 1] : 0;
-        f_.resize(antes + gravados);
-        f_.seek(antes + gravados);
+        const qint64 fim = antes + (completas > 0 ? fins_[completas - 1] : 0);
+        f_.resize(fim);
+        f_.seek(fim);
     }
-    pendente_.resize(0);
+    gravadas_ += int(completas);
+    pendente_.resize(0); // keeps its capacity for the next block
     fins_.clear();
     if (!inteiro)
         throw ErroArquivo(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho_, causa));
