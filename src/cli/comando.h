@@ -16,6 +16,10 @@ public:
     virtual QString nome() const = 0;
     virtual QString descricao() const = 0;
     virtual QList<QCommandLineOption> opcoes() const { return {}; }
+    // What --help shows after the options: how the command works, its exit statuses, examples.
+    virtual QString detalhes() const { return {}; }
+    // Whether the command opens the year's database of a program folder (--pasta).
+    virtual bool usaPasta() const { return true; }
     // Exit status: 0 done, 1 done with logged problems, 2 refused or failed.
     virtual int executa(const QCommandLineParser& linha) = 0;
 };

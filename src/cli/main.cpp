@@ -73,6 +73,27 @@ void saida(const QString& texto)
 } // namespace cli
 
 namespace {
+// "--saida <DIR>" and its text, in columns.
+QString ajudaDoComando(const Comando& c, const QList<QCommandLineOption>& opcoes)
+{
+    QString t = QStringLiteral("Uso: rered-cli %1 [opções]\n\n%2\n\nOpções:\n").arg(c.nome(), c.descricao());
+    const auto linha = [&t](const QString& nomes, const QString& texto) {
+        t += QStringLiteral("  %1  %2\n").arg(nomes, -24).arg(texto);
+    };
+    for (const QCommandLineOption& o : opcoes) {
+        QStringList nomes;
+        for (const QString& n : o.names())
+            nomes << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
+        linha(nomes.join(QStringLiteral(", "))
+                  + (o.valueName().isEmpty() ? QString() : QStringLiteral(" <") + o.valueName() + u'>'),
+              o.description());
+    }
+    linha(QStringLiteral("-h, --help"), QStringLiteral("Mostra esta ajuda."));
+    if (!c.detalhes().isEmpty())
+        t += u'\n' + c.detalhes();
+    return t.trimmed();
+}
+
 int ajuda(const std::vector<std::unique_ptr<Comando>>& lista)
 {
     QString t = QStringLiteral("Uso: rered-cli <comando> [opções]\n\nComandos:\n");
@@ -111,9 +132,10 @@ int main(int argc, char** argv)
             continue;
         QCommandLineParser linha;
         linha.setApplicationDescription(c->descricao());
+        const QList<QCommandLineOption> opcoes =
+            c->usaPasta() ? QList<QCommandLineOption>{cli::opcaoPasta()} + c->opcoes() : c->opcoes();
         linha.addHelpOption();
-        linha.addOption(cli::opcaoPasta());
-        linha.addOptions(c->opcoes());
+        linha.addOptions(opcoes);
         QStringList semComando = argumentos;
         semComando.removeAt(1);
         if (!linha.parse(semComando)) {
@@ -121,7 +143,7 @@ int main(int argc, char** argv)
             return 2;
         }
         if (linha.isSet(QStringLiteral("help"))) {
-            cli::saida(linha.helpText());
+            cli::saida(ajudaDoComando(*c, opcoes));
             return 0;
         }
         if (!linha.positionalArguments().isEmpty()) {

@@ -1,0 +1,114 @@
+// rered-cli conferir: the delivery's own checks over files already written, without the database:
+// across the files of the month and against the month before.
+
+#include "checks/verificacoes.h"
+#include "comando.h"
+
+#include <QDir>
+
+namespace {
+
+class Conferir : public Comando {
+public:
+    QString nome() const override { return QStringLiteral("conferir"); }
+    QString descricao() const override
+    {
+        return QStringLiteral("Confere uma entrega já gerada (arquivos na pasta de saída ou o zip), sem abrir o banco.");
+    }
+    bool usaPasta() const override { return false; }
+    QList<QCommandLineOption> opcoes() const override
+    {
+        return {
+            {QStringLiteral("saida"),
+             QStringLiteral("A pasta de saída da geração (a que contém P<ano>), a pasta P<ano> ou o zip da entrega."),
+             QStringLiteral("DIR")},
+            {QStringLiteral("referencia"), QStringLiteral("O mês da entrega, 01 a 12."), QStringLiteral("MM")},
+            {QStringLiteral("entidade"),
+             QStringLiteral("A entidade do zip, quando a pasta tem entregas de mais de uma entidade."),
+             QStringLiteral("COD")},
+            {QStringLiteral("exercicio"),
+             QStringLiteral("O exercício, quando a pasta tem entregas de mais de um ano."), QStringLiteral("AAAA")},
+        };
+    }
+    QString detalhes() const override
+    {
+        return QStringLiteral(
+            "Confere os arquivos como foram gravados, como a geração faz ao terminar:\n"
+            "  - entre os arquivos do mês: empenhos, anulações, liquidações, pagamentos e estornos (.DCD)\n"
+            "    com o balancete da despesa (BD.BAL); cheques, deduções, folhas e diárias com as notas de\n"
+            "    pagamento (NP.DCD); notas fiscais com as liquidações e os seus itens; talões de receita\n"
+            "    com o balancete da receita (BR.BAL); créditos adicionais (.CRD) com o BD.BAL; a folha\n"
+            "    (FP.CPF) com as liquidações; e os balancetes contábeis (BE.BAL, BA.BAL) com os documentos;\n"
+            "  - com a entrega do mês anterior, quando está na mesma pasta (arquivos ou zip): os valores\n"
+            "    acumulados de BR, BD, RX e DX.BAL e os saldos de BC, BB, BE e BA.BAL.\n"
+            "Cada divergência sai com os dois arquivos, a chave, os dois valores e a diferença.\n"
+            "\n"
+            "Situação ao terminar: 0 quando tudo confere, 1 quando há divergência, 2 quando a entrega não\n"
+            "pôde ser encontrada ou lida.\n"
+            "\n"
+            "Exemplos:\n"
+            "  rered-cli conferir --saida demo/saida --referencia 03\n"
+            "  rered-cli conferir --saida demo/saida/P2026/057202603P000001.zip --referencia 03");
+    }
+
+    int executa(const QCommandLineParser& linha) override
+    {
+        const QString mes = linha.value(QStringLiteral("referencia")).trimmed();
+        bool ok = false;
+        const int numero = mes.toInt(&ok);
+        if (!linha.isSet(QStringLiteral("saida")) || !ok || mes.size() != 2 || numero < 1 || numero > 12) {
+            cli::erro(QStringLiteral("Informe --saida e --referencia (01 a 12). \"rered-cli conferir --help\" mostra "
+                                     "as opções."));
+            return 2;
+        }
+        const QString exercicio = linha.value(QStringLiteral("exercicio")).trimmed();
+        if (!exercicio.isEmpty() && (exercicio.size() != 4 || !exercicio.toInt(&ok) || !ok)) {
+            cli::erro(QStringLiteral("Valor inválido para --exercicio: ") + exercicio);
+            return 2;
+        }
+        try {
+            QString erro;
+            const std::optional<entrega::Localizada> atual =
+                entrega::localiza(linha.value(QStringLiteral("saida")), mes, exercicio,
+                                  linha.value(QStringLiteral("entidade")).trimmed(), &erro);
+            if (!atual) {
+                cli::erro(erro);
+                return 2;
+            }
+            const std::unique_ptr<Entrega> anterior =
+                entrega::anteriorNaPasta(atual->pasta, atual->entrega->anoMes(), atual->lote);
+            cli::saida(QStringLiteral("Entrega de %1: %2").arg(atual->entrega->mesAno(), atual->entrega->origem()));
+            if (anterior)
+                cli::saida(QStringLiteral("Entrega anterior, %1: %2").arg(anterior->mesAno(), anterior->origem()));
+            return relata(verificacoes::confere(*atual->entrega, anterior.get()));
+        } catch (const ErroLeitura& e) {
+            cli::erro(e.mensagem);
+            return 2;
+        }
+    }
+
+private:
+    static int relata(const std::vector<RegistroErro>& linhas)
+    {
+        int erros = 0, avisos = 0;
+        QString t;
+        for (const RegistroErro& e : linhas) {
+            const bool erro = e.STATUS != u"ADVERTENCIA";
+            (erro ? erros : avisos)++;
+            t += QStringLiteral("\n[%1] %2\n  %3\n").arg(erro ? QStringLiteral("ERRO") : QStringLiteral("AVISO"), e.TIPO, e.ERRO);
+            if (erro)
+                t += QStringLiteral("  ") + e.CORRIGIR + u'\n';
+            t += QStringLiteral("  Solução: ") + e.SOLUCAO + u'\n';
+        }
+        const auto conta = [](int n, const char* um, const char* varios) {
+            return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? um : varios);
+        };
+        t += u'\n' + (erros == 0 ? QStringLiteral("A entrega confere") : conta(erros, "divergência", "divergências"))
+             + (avisos > 0 ? QStringLiteral("; ") + conta(avisos, "aviso", "avisos") : QString()) + u'.';
+        cli::saida(t);
+        return erros > 0 ? 1 : 0;
+    }
+};
+} // namespace
+
+std::unique_ptr<Comando> comandoConferir() { return std::make_unique<Conferir>(); }
