@@ -134,7 +134,8 @@ public:
         e.STATUS = QStringLiteral("ERRO");
         e.TIPO = tipo(v);
         e.ID = v.tipo;
-        e.ERRO = v.titulo + QStringLiteral(". ") + v.chave + u' ' + chave + QStringLiteral(": ") + lado(v.a, a)
+        e.ERRO = v.titulo + QStringLiteral(". ") + (v.chave.isEmpty() ? chave : v.chave + u' ' + chave)
+                 + QStringLiteral(": ") + lado(v.a, a)
                  + QStringLiteral("; ") + lado(v.b, b)
                  + (diferenca ? QStringLiteral("; DIFERENÇA ") + conferencia::valor(d) : QString()) + u'.';
         e.CORRIGIR = valorDe(v.a, a) + QStringLiteral(" - ") + valorDe(v.b, b)
