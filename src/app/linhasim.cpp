@@ -1,5 +1,7 @@
 #include "linhasim.h"
 
+#include <algorithm>
+
 namespace {
 bool branco(QChar c)
 {
@@ -20,8 +22,11 @@ QString aparado(QStringView s)
 LinhaDividida divideLinhaSim(QStringView linha)
 {
     LinhaDividida r;
-    if (aparado(linha).isEmpty())
+    if (std::all_of(linha.begin(), linha.end(), branco))
         return r;
+    // Read a line at a time by the checks of a delivery: one list of the right size, each item
+    // copied once.
+    r.itens.reserve(linha.count(u',') + 1);
     const qsizetype n = linha.size();
     qsizetype i = 0;
     for (;;) {
@@ -33,17 +38,21 @@ LinhaDividida divideLinhaSim(QStringView linha)
             ++i;
             bool fechado = false;
             while (i < n) {
-                if (linha[i] == u'"') {
-                    if (i + 1 < n && linha[i + 1] == u'"') {
-                        item += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    fechado = true;
+                const qsizetype aspa = linha.indexOf(u'"', i);
+                if (aspa < 0) {
+                    item += linha.sliced(i);
+                    i = n;
                     break;
                 }
-                item += linha[i++];
+                item += linha.sliced(i, aspa - i);
+                i = aspa + 1;
+                if (i < n && linha[i] == u'"') {
+                    item += u'"';
+                    ++i;
+                    continue;
+                }
+                fechado = true;
+                break;
             }
             const int numero = int(r.itens.size()) + 1;
             if (!fechado) {
