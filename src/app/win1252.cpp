@@ -15,7 +15,14 @@ constexpr std::array<char16_t, 32> Faixa80 = {
 
 QString decodifica(QByteArrayView bytes)
 {
-    QString s(bytes.size(), Qt::Uninitialized);
+    QString s;
+    decodifica(bytes, s);
+    return s;
+}
+
+void decodifica(QByteArrayView bytes, QString& s)
+{
+    s.resize(bytes.size());
     QChar* out = s.data();
     for (char c : bytes) {
         auto b = static_cast<unsigned char>(c);
@@ -24,7 +31,6 @@ QString decodifica(QByteArrayView bytes)
             u = Faixa80[b - 0x80];
         *out++ = QChar(u);
     }
-    return s;
 }
 
 bool representavel(QStringView texto)

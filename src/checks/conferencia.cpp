@@ -4,6 +4,7 @@
 #include "engine/formatadores.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <deque>
 #include <limits>
@@ -18,17 +19,44 @@ struct Figura {
     int ordem = std::numeric_limits<int>::min();
 };
 
+// The keys of the record being read, each made once.
+class ChavesDoRegistro {
+public:
+    void limpa() { feitas_.clear(); }
+    const QString& de(Chave chave, const RegistroSim& r)
+    {
+        for (const auto& [c, k] : feitas_) {
+            if (c == chave)
+                return k;
+        }
+        feitas_.push_back({chave, chave(r)});
+        return feitas_.back().second;
+    }
+
+private:
+    QVarLengthArray<std::pair<Chave, QString>, 8> feitas_;
+};
+
 // A parcel while its file is read: the figures per key, nothing of the records.
 struct Acumulador {
+    explicit Acumulador(const Parcela* p) : parcela(p) {}
+
     const Parcela* parcela;
     QHash<QString, Figura> figuras;
 
-    void acumula(const Registro& r)
+    void acumula(const RegistroSim& r, ChavesDoRegistro& chaves)
     {
         const std::optional<Decimal> v = parcela->valor(r);
         if (!v)
             return;
-        Figura& f = figuras[parcela->chave(r)];
+        // Records of one key usually follow each other (a key's months, a note's cheques): the
+        // last key's figure is at hand without looking it up.
+        const QString& chave = chaves.de(parcela->chave, r);
+        if (!ultima_ || chave != ultimaChave_) {
+            ultima_ = &figuras[chave];
+            ultimaChave_ = chave;
+        }
+        Figura& f = *ultima_;
         ++f.registros;
         if (parcela->ordem) {
             const int ordem = parcela->ordem(r);
@@ -39,6 +67,10 @@ struct Acumulador {
         }
         f.soma += *v;
     }
+
+private:
+    Figura* ultima_ = nullptr; // valid until another key is added
+    QString ultimaChave_;
 };
 
 // A side's parcels as they were read.
@@ -199,7 +231,7 @@ std::vector<RegistroErro> executa(const std::vector<Verificacao>& verificacoes, 
     const auto registra = [&](const Lado& l) {
         Lido lido;
         for (const Parcela& p : l) {
-            Acumulador* a = &acumuladores.emplace_back(Acumulador{&p, {}});
+            Acumulador* a = &acumuladores.emplace_back(&p);
             porArquivo[{p.mes, p.arquivo}].push_back(a);
             lido.parcelas.push_back(a);
         }
@@ -216,16 +248,22 @@ std::vector<RegistroErro> executa(const std::vector<Verificacao>& verificacoes, 
         }
         if (std::any_of(parcelas.begin(), parcelas.end(), [&](const Parcela* p) { return !entregaDe(p->mes); }))
             continue;
+        // A check none of whose files is in the delivery has nothing to say; one that misses some
+        // of them says so.
         QStringList faltam;
+        bool algumPresente = false;
         for (const Parcela* p : parcelas) {
             const Entrega& e = *entregaDe(p->mes);
             const QString falta = QStringLiteral("O ARQUIVO ") + e.nomeNoDisco(p->arquivo)
                                   + QStringLiteral(" NÃO ESTÁ NA ENTREGA DE ") + e.mesAno();
-            if (e.situacao(p->arquivo) == Entrega::Situacao::Ausente && !faltam.contains(falta))
+            if (e.situacao(p->arquivo) != Entrega::Situacao::Ausente)
+                algumPresente = true;
+            else if (!faltam.contains(falta))
                 faltam << falta;
         }
         if (!faltam.isEmpty()) {
-            relatorio.ausente(v, faltam);
+            if (algumPresente)
+                relatorio.ausente(v, faltam);
             continue;
         }
         prontas.push_back({&v, registra(v.a), registra(v.b),
@@ -238,17 +276,20 @@ std::vector<RegistroErro> executa(const std::vector<Verificacao>& verificacoes, 
         if (e.situacao(arquivo.second) != Entrega::Situacao::ComRegistros)
             continue;
         int ilegiveis = 0;
+        ItensSim itens;
+        ChavesDoRegistro chaves;
         e.percorre(arquivo.second, [&](const QString& linha) {
-            const LinhaDividida d = divideLinhaSim(linha);
-            if (d.itens.isEmpty())
+            itens.divide(linha);
+            if (itens.tamanho() == 0)
                 return;
-            if (!d.erro.isEmpty()) {
+            if (!itens.erro().isEmpty()) {
                 ++ilegiveis;
                 return;
             }
-            const Registro r(d.itens);
+            const RegistroSim r(itens);
+            chaves.limpa();
             for (Acumulador* a : parcelas)
-                a->acumula(r);
+                a->acumula(r, chaves);
             if (r.ilegivel())
                 ++ilegiveis;
         });
@@ -270,7 +311,9 @@ std::vector<RegistroErro> executa(const std::vector<Verificacao>& verificacoes, 
             const bool emA = s.a.tem(k), emB = s.b.tem(k);
             const std::optional<Decimal> a = emA ? std::optional(s.a.figura(k)) : std::nullopt;
             const std::optional<Decimal> b = emB ? std::optional(s.b.figura(k)) : std::nullopt;
-            const bool diverge = v.relacao == Relacao::Iguais ? a.value_or(Decimal()) != b.value_or(Decimal())
+            // Amounts agree to the cent (the payroll files may carry more decimals).
+            const bool diverge = v.relacao == Relacao::Iguais
+                                     ? a.value_or(Decimal()).arredondado(2) != b.value_or(Decimal()).arredondado(2)
                                  : v.relacao == Relacao::EmB  ? emA && !emB
                                                               : emA != emB;
             if (diverge)

@@ -6,7 +6,7 @@
 
 #include "engine/registros.h"
 #include "entrega.h"
-#include "registro.h"
+#include "registrosim.h"
 
 #include <functional>
 #include <optional>
@@ -15,18 +15,22 @@
 // The delivery a side reads: the month checked, or the month before it.
 enum class Mes { Atual, Anterior };
 
+// The key of a record. A plain function: the runner makes each key of a record once, however many
+// parcels compare by it.
+using Chave = QString (*)(const RegistroSim&);
+
 // A figure per key over the records of one file.
 struct Parcela {
     QString arquivo; // "NE.DCD"
     QString figura;  // how the figure is made, for the message: "CAMPO 22", "CAMPOS 27 + 34"
-    std::function<QString(const Registro&)> chave;
+    Chave chave;
     // The record's part of the figure; nullopt leaves the record out.
-    std::function<std::optional<Decimal>(const Registro&)> valor;
+    std::function<std::optional<Decimal>(const RegistroSim&)> valor;
     Mes mes = Mes::Atual;
     // The figure is the number of records taken, not the sum of their values.
     bool contagem = false;
     // A balance, not a sum: per key, the value of the record of greatest order.
-    std::function<int(const Registro&)> ordem = {};
+    std::function<int(const RegistroSim&)> ordem = {};
 };
 
 // One side of a check: its figure is the sum of its parcels' (most sides have one).

@@ -16,26 +16,26 @@ namespace {
 
 // One field of the record, or a field less another: what the file carries to date less its month
 // is what it carried at the end of the month before.
-Parcela campo(const QString& arquivo, int acumulado, int mes, std::function<QString(const Registro&)> chave,
+Parcela campo(const QString& arquivo, int acumulado, int mes, Chave chave,
               Mes qual)
 {
     QString figura = QStringLiteral("CAMPO ") + QString::number(acumulado);
     if (mes > 0)
         figura += QStringLiteral(" MENOS CAMPO ") + QString::number(mes);
-    return {arquivo, figura, std::move(chave),
-            [acumulado, mes](const Registro& r) -> std::optional<Decimal> {
+    return {arquivo, figura, chave,
+            [acumulado, mes](const RegistroSim& r) -> std::optional<Decimal> {
                 return r.valor(acumulado) - (mes > 0 ? r.valor(mes) : Decimal());
             },
             qual};
 }
 
 // A balance as a nature letter and an amount.
-Parcela saldo(const QString& arquivo, int letra, QChar positiva, std::function<QString(const Registro&)> chave,
+Parcela saldo(const QString& arquivo, int letra, QChar positiva, Chave chave,
               Mes qual, const QString& nome)
 {
     return {arquivo, nome + QStringLiteral(", CAMPOS ") + QString::number(letra) + QStringLiteral(" E ") + QString::number(letra + 1),
-            std::move(chave),
-            [letra, positiva](const Registro& r) -> std::optional<Decimal> {
+            chave,
+            [letra, positiva](const RegistroSim& r) -> std::optional<Decimal> {
                 return visoes::saldo(r, letra, positiva);
             },
             qual};
@@ -50,13 +50,13 @@ Parcela saldoDiario(const Diario& d, const QString& anoMes, Mes qual)
     const bool abertura = qual == Mes::Atual;
     Parcela p{d.arquivo,
               abertura ? QStringLiteral("SALDO DE ABERTURA DO MÊS") : QStringLiteral("SALDO DE FECHAMENTO"),
-              [&d](const Registro& r) { return d.chave(r); },
-              [&d, anoMes, abertura](const Registro& r) -> std::optional<Decimal> {
+              d.chave,
+              [&d, anoMes, abertura](const RegistroSim& r) -> std::optional<Decimal> {
                   const bool doMes = r.texto(d.mes) == anoMes;
                   return abertura && doMes ? visoes::saldo(r, d.inicial(), u'C') : visoes::saldo(r, d.final_(), u'C');
               },
               qual};
-    p.ordem = [&d](const Registro& r) { return r.texto(d.mes).toInt(); };
+    p.ordem = [&d](const RegistroSim& r) { return r.texto(d.mes).toInt(); };
     return p;
 }
 
@@ -80,7 +80,7 @@ std::vector<Verificacao> continuidade(const QString& anoMes)
     };
     std::vector<Verificacao> r;
 
-    const auto receitaBR = [](const Registro& x) { return receitaDaUnidade(x, br::Rubrica); };
+    const auto receitaBR = [](const RegistroSim& x) { return receitaDaUnidade(x, br::Rubrica); };
     r.push_back(verificacao(QStringLiteral("RECEITA ATÉ O MÊS"), QStringLiteral("ÓRGÃO.UNIDADE.RUBRICA.FONTE"),
                             campo(br::Arquivo, br::Acumulado, br::Mes, receitaBR, Mes::Atual),
                             campo(br::Arquivo, br::Acumulado, 0, receitaBR, Mes::Anterior), br::Acumulado));
@@ -93,20 +93,20 @@ std::vector<Verificacao> continuidade(const QString& anoMes)
         {bd::Liquidado, "LIQUIDAÇÕES"},            {bd::EstornoLiquidacao, "ESTORNOS DE LIQUIDAÇÃO"},
         {bd::Pago, "PAGAMENTOS"},                  {bd::EstornoPagamento, "ESTORNOS DE PAGAMENTO"},
     };
-    const auto dotacaoBD = [](const Registro& x) { return bd::dotacao(x); };
+    const auto dotacaoBD = [](const RegistroSim& x) { return bd::dotacao(x); };
     for (const auto& [coluna, nome] : movimentos)
         r.push_back(verificacao(QString::fromUtf8(nome) + QStringLiteral(" ATÉ O MÊS"), QStringLiteral("DOTAÇÃO"),
                                 campo(bd::Arquivo, coluna + 1, coluna, dotacaoBD, Mes::Atual),
                                 campo(bd::Arquivo, coluna + 1, 0, dotacaoBD, Mes::Anterior), coluna + 1));
 
-    const auto conta = [](const Registro& x) { return extra::conta(x); };
+    const auto conta = [](const RegistroSim& x) { return extra::conta(x); };
     for (const auto& [arquivo, nome] : {std::pair{extra::RX, "RECEITAS EXTRA-ORÇAMENTÁRIAS ATÉ O MÊS"},
                                         std::pair{extra::DX, "DESPESAS EXTRA-ORÇAMENTÁRIAS ATÉ O MÊS"}})
         r.push_back(verificacao(QString::fromUtf8(nome), QStringLiteral("ÓRGÃO.UNIDADE.CONTA"),
                                 campo(arquivo, extra::Acumulado, extra::Mes, conta, Mes::Atual),
                                 campo(arquivo, extra::Acumulado, 0, conta, Mes::Anterior), extra::Acumulado));
 
-    const auto contaContabil = [](const Registro& x) { return x.texto(contabil::Conta); };
+    const auto contaContabil = [](const RegistroSim& x) { return x.texto(contabil::Conta).toString(); };
     for (const auto& [arquivo, inicial, final_] : {std::tuple{contabil::BC, contabil::InicialBC, contabil::FinalBC},
                                                    std::tuple{contabil::BB, contabil::InicialBB, contabil::FinalBB}})
         r.push_back(verificacao(QStringLiteral("SALDO DE ABERTURA DO MÊS"), QStringLiteral("CONTA"),

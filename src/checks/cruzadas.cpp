@@ -9,11 +9,11 @@ using namespace visoes;
 
 namespace verificacoes {
 
-Parcela soma(const QString& arquivo, int campo, std::function<QString(const Registro&)> chave,
-             std::function<bool(const Registro&)> filtro)
+Parcela soma(const QString& arquivo, int campo, Chave chave,
+             std::function<bool(const RegistroSim&)> filtro)
 {
-    return {arquivo, QStringLiteral("CAMPO ") + QString::number(campo), std::move(chave),
-            [campo, filtro = std::move(filtro)](const Registro& r) -> std::optional<Decimal> {
+    return {arquivo, QStringLiteral("CAMPO ") + QString::number(campo), chave,
+            [campo, filtro = std::move(filtro)](const RegistroSim& r) -> std::optional<Decimal> {
                 if (filtro && !filtro(r))
                     return std::nullopt;
                 return r.valor(campo);
@@ -23,12 +23,12 @@ Parcela soma(const QString& arquivo, int campo, std::function<QString(const Regi
 namespace {
 
 // The same figure with its sign turned (annulments written as negative amounts).
-Parcela simetrico(const QString& arquivo, int campo, std::function<QString(const Registro&)> chave,
-                  std::function<bool(const Registro&)> filtro = {})
+Parcela simetrico(const QString& arquivo, int campo, Chave chave,
+                  std::function<bool(const RegistroSim&)> filtro = {})
 {
-    Parcela p = soma(arquivo, campo, std::move(chave), std::move(filtro));
+    Parcela p = soma(arquivo, campo, chave, std::move(filtro));
     p.figura = QStringLiteral("CAMPO ") + QString::number(campo) + QStringLiteral(" COM SINAL TROCADO");
-    p.valor = [v = p.valor](const Registro& r) -> std::optional<Decimal> {
+    p.valor = [v = p.valor](const RegistroSim& r) -> std::optional<Decimal> {
         const std::optional<Decimal> x = v(r);
         return x ? std::optional(-*x) : std::nullopt;
     };
@@ -36,14 +36,14 @@ Parcela simetrico(const QString& arquivo, int campo, std::function<QString(const
 }
 
 // Several fields of a record added up.
-Parcela campos(const QString& arquivo, const std::vector<int>& lista, std::function<QString(const Registro&)> chave,
-               std::function<bool(const Registro&)> filtro = {})
+Parcela campos(const QString& arquivo, const std::vector<int>& lista, Chave chave,
+               std::function<bool(const RegistroSim&)> filtro = {})
 {
     QStringList nomes;
     for (const int c : lista)
         nomes << QString::number(c);
-    return {arquivo, QStringLiteral("CAMPOS ") + nomes.join(QStringLiteral(" + ")), std::move(chave),
-            [lista, filtro = std::move(filtro)](const Registro& r) -> std::optional<Decimal> {
+    return {arquivo, QStringLiteral("CAMPOS ") + nomes.join(QStringLiteral(" + ")), chave,
+            [lista, filtro = std::move(filtro)](const RegistroSim& r) -> std::optional<Decimal> {
                 if (filtro && !filtro(r))
                     return std::nullopt;
                 Decimal total;
@@ -54,11 +54,11 @@ Parcela campos(const QString& arquivo, const std::vector<int>& lista, std::funct
 }
 
 // The records of a file, counted.
-Parcela registros(const QString& arquivo, std::function<QString(const Registro&)> chave,
-                  std::function<bool(const Registro&)> filtro = {})
+Parcela registros(const QString& arquivo, Chave chave,
+                  std::function<bool(const RegistroSim&)> filtro = {})
 {
-    return {arquivo, QStringLiteral("REGISTROS"), std::move(chave),
-            [filtro = std::move(filtro)](const Registro& r) -> std::optional<Decimal> {
+    return {arquivo, QStringLiteral("REGISTROS"), chave,
+            [filtro = std::move(filtro)](const RegistroSim& r) -> std::optional<Decimal> {
                 if (filtro && !filtro(r))
                     return std::nullopt;
                 return Decimal::deInteiro(1);
@@ -67,21 +67,21 @@ Parcela registros(const QString& arquivo, std::function<QString(const Registro&)
 }
 
 // A field that is not zero.
-std::function<bool(const Registro&)> diferenteDeZero(int campo)
+std::function<bool(const RegistroSim&)> diferenteDeZero(int campo)
 {
-    return [campo](const Registro& r) { return !r.valor(campo).zero(); };
+    return [campo](const RegistroSim& r) { return !r.valor(campo).zero(); };
 }
 
 // NP and CP.DCD leave out the payments of organ 99, which the court does not receive; the files
 // compared with them leave them out too.
-bool foraDoOrgao99(const Registro& r)
+bool foraDoOrgao99(const RegistroSim& r)
 {
     return r.texto(4) != u"99";
 }
 
 // NP and CP.DCD also hold the payments of commitments of earlier years (restos a pagar, on
 // extra-budget allocations), dated in their own year; BD.BAL holds the year's budget only.
-bool doExercicio(const Registro& r)
+bool doExercicio(const RegistroSim& r)
 {
     return r.texto(np::Data).left(4) == r.texto(3).left(4);
 }
@@ -100,20 +100,20 @@ const QString Pagamento = QStringLiteral("PAGAMENTO (ÓRGÃO.UNIDADE.DATA E Nº 
 const QString PagamentoSemNota = QStringLiteral("PAGAMENTO (ÓRGÃO.UNIDADE.DATA E Nº DO EMPENHO.Nº DO PAGAMENTO)");
 const QString Rubrica = QStringLiteral("RUBRICA.FONTE");
 
-const auto porOrgaoUnidade = [](const Registro& r) { return orgaoUnidade(r); };
+const auto porOrgaoUnidade = [](const RegistroSim& r) { return orgaoUnidade(r); };
 
 // The month's rows of a budget account in BE.BAL or BA.BAL.
-std::function<bool(const Registro&)> movimentoDaConta(const Diario& d, const QString& conta, const QString& anoMes)
+std::function<bool(const RegistroSim&)> movimentoDaConta(const Diario& d, const QString& conta, const QString& anoMes)
 {
-    return [&d, conta, anoMes](const Registro& r) {
+    return [&d, conta, anoMes](const RegistroSim& r) {
         return r.texto(d.mes) == anoMes && d.conta(r).startsWith(conta);
     };
 }
 
 std::vector<Verificacao> documentosDaDespesa()
 {
-    const auto dotacaoBD = [](const Registro& r) { return bd::dotacao(r); };
-    const auto bdPorOrgao = [](int campo, std::function<bool(const Registro&)> filtro = {}) {
+    const auto dotacaoBD = [](const RegistroSim& r) { return bd::dotacao(r); };
+    const auto bdPorOrgao = [](int campo, std::function<bool(const RegistroSim&)> filtro = {}) {
         return soma(bd::Arquivo, campo, porOrgaoUnidade, std::move(filtro));
     };
     return {
@@ -142,19 +142,19 @@ std::vector<Verificacao> documentosDaDespesa()
                     Relacao::Mutua),
         conferencia(QStringLiteral("PAGAMENTOS DO MÊS"), OrgaoUnidade,
                     {soma(np::Arquivo, np::Valor, porOrgaoUnidade,
-                          [](const Registro& r) { return doExercicio(r) && r.valor(np::Valor) > Decimal(); })},
+                          [](const RegistroSim& r) { return doExercicio(r) && r.valor(np::Valor) > Decimal(); })},
                     {bdPorOrgao(bd::Pago, foraDoOrgao99)}, np::Valor,
                     QStringLiteral("UM PAGAMENTO DE EMPENHO SEM CREDOR CADASTRADO, DE DOTAÇÃO SEM CADASTRO OU ALTERADO "
                                    "ENTRE AS GERAÇÕES. CONFIRA OS PAGAMENTOS DO MÊS NO MÓDULO \"CONTAS\" > CONTA "
                                    "CORRENTE > ORDEM DE PAGAMENTO.")),
         conferencia(QStringLiteral("ESTORNOS DE PAGAMENTO DO MÊS"), OrgaoUnidade,
                     {simetrico(np::Arquivo, np::Valor, porOrgaoUnidade,
-                               [](const Registro& r) { return doExercicio(r) && r.valor(np::Valor).negativo(); })},
+                               [](const RegistroSim& r) { return doExercicio(r) && r.valor(np::Valor).negativo(); })},
                     {bdPorOrgao(bd::EstornoPagamento, foraDoOrgao99)}, np::Valor,
                     QStringLiteral("UM ESTORNO DE PAGAMENTO LANÇADO EM DATA OU EMPENHO DIFERENTE DO PAGAMENTO. CONFIRA "
                                    "OS ESTORNOS DO MÊS NO MÓDULO \"CONTAS\" > CONTA CORRENTE > ORDEM DE PAGAMENTO.")),
         conferencia(QStringLiteral("ESTORNOS DE PAGAMENTO"), Pagamento, {registros(eg::Arquivo, pagamento)},
-                    {registros(np::Arquivo, pagamento, [](const Registro& r) { return r.valor(np::Valor).negativo(); })},
+                    {registros(np::Arquivo, pagamento, [](const RegistroSim& r) { return r.valor(np::Valor).negativo(); })},
                     0,
                     QStringLiteral("CADA ESTORNO DE EG.DCD É UM PAGAMENTO NEGATIVO DE NP.DCD. CONFIRA O ESTORNO NO MÓDULO "
                                    "\"CONTAS\" > CONTA CORRENTE > ORDEM DE PAGAMENTO."),
@@ -193,8 +193,8 @@ std::vector<Verificacao> documentosDaDespesa()
                                    "\"CONTAS\" > LIQUIDAÇÃO."),
                     Relacao::Iguais, Lado{registros(itens::Arquivo, itens::nota)}),
         conferencia(QStringLiteral("EMPENHOS DAS MEDIÇÕES DE OBRAS"), QStringLiteral("EMPENHO (DATA.NÚMERO)"),
-                    {registros(mo::Arquivo, [](const Registro& r) { return r.junta({mo::Empenho, mo::Empenho + 1}); })},
-                    {registros(ne::Arquivo, [](const Registro& r) { return r.junta({ne::Data, ne::Numero}); })}, 0,
+                    {registros(mo::Arquivo, [](const RegistroSim& r) { return r.junta({mo::Empenho, mo::Empenho + 1}); })},
+                    {registros(ne::Arquivo, [](const RegistroSim& r) { return r.junta({ne::Data, ne::Numero}); })}, 0,
                     QStringLiteral("O EMPENHO DA OBRA NÃO ESTÁ ENTRE OS EMPENHOS DO MÊS (ENTIDADE FORA DA GERAÇÃO, "
                                    "DOTAÇÃO EXTRA-ORÇAMENTÁRIA). CONFIRA A OBRA DO EMPENHO EM CADASTROS > OBRAS."),
                     Relacao::EmB),
@@ -206,14 +206,14 @@ std::vector<Verificacao> documentosDaDespesa()
                                    "CONTAS EXTRA-ORÇAMENTÁRIAS E OS PAGAMENTOS DA CONTA.")),
         conferencia(QStringLiteral("DIÁRIAS PAGAS"), PagamentoSemNota,
                     {soma(da::Arquivo, da::Total, da::pagamento, foraDoOrgao99)},
-                    {soma(np::Arquivo, np::Valor, [](const Registro& r) { return r.junta(4, 8); })}, da::Total,
+                    {soma(np::Arquivo, np::Valor, [](const RegistroSim& r) { return r.junta(4, 8); })}, da::Total,
                     QStringLiteral("A DIÁRIA FOI PAGA EM PARCELAS E O REGISTRO NÃO TRAZ O VALOR DA SUA PARCELA, OU O "
                                    "PAGAMENTO É DE OUTRO MÊS. CONFIRA EM CADASTROS > DIÁRIAS E O PAGAMENTO DA LIQUIDAÇÃO."),
                     Relacao::Iguais, Lado{registros(da::Arquivo, da::pagamento, foraDoOrgao99)}),
         conferencia(QStringLiteral("FOLHA DE PAGAMENTO DO MÊS"), QStringLiteral("TIPO DE FOLHA"),
-                    {soma(fp::Arquivo, fp::Proventos, [](const Registro& r) { return r.texto(fp::Tipo); })},
-                    {soma(lq::Arquivo, lq::ValorFolha, [](const Registro& r) { return r.texto(lq::TipoFolha); },
-                          [](const Registro& r) { return !r.texto(lq::TipoFolha).isEmpty(); })},
+                    {soma(fp::Arquivo, fp::Proventos, [](const RegistroSim& r) { return r.texto(fp::Tipo).toString(); })},
+                    {soma(lq::Arquivo, lq::ValorFolha, [](const RegistroSim& r) { return r.texto(lq::TipoFolha).toString(); },
+                          [](const RegistroSim& r) { return !r.texto(lq::TipoFolha).isEmpty(); })},
                     fp::Proventos,
                     QStringLiteral("VERIFIQUE OS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE PAGAMENTO (TIPO DE FOLHA DA "
                                    "LIQUIDAÇÃO) OU REFAÇA A INTEGRAÇÃO COM A FOLHA EM UTILITÁRIOS.")),
@@ -222,10 +222,10 @@ std::vector<Verificacao> documentosDaDespesa()
 
 std::vector<Verificacao> creditosAdicionais()
 {
-    const auto dotacaoBD = [](const Registro& r) { return bd::dotacao(r); };
-    const auto dotacaoCRD = [](const Registro& r) { return dotacao(r, crd::Dotacao); };
-    const auto dotacaoMF = [](const Registro& r) { return dotacao(r, crd::DotacaoMF); };
-    const auto total = [](const Registro&) { return QStringLiteral("TOTAL"); };
+    const auto dotacaoBD = [](const RegistroSim& r) { return bd::dotacao(r); };
+    const auto dotacaoCRD = [](const RegistroSim& r) { return dotacao(r, crd::Dotacao); };
+    const auto dotacaoMF = [](const RegistroSim& r) { return dotacao(r, crd::DotacaoMF); };
+    const auto total = [](const RegistroSim&) { return QStringLiteral("TOTAL"); };
     const QString solucao = QStringLiteral("UMA ALTERAÇÃO DE DOTAÇÃO SEM DECRETO CADASTRADO OU SEM TIPO (IE), QUE BD.BAL "
                                            "OU OS ARQUIVOS .CRD DEIXAM DE FORA. CONFIRA AS ALTERAÇÕES DO MÊS NO MÓDULO "
                                            "\"CONTAS\" > DESPESAS > ALTERAÇÃO DE DOTAÇÃO.");
@@ -249,29 +249,26 @@ std::vector<Verificacao> creditosAdicionais()
 
 std::vector<Verificacao> receitas(const QString& anoMes)
 {
-    const auto receitaBR = [](const Registro& r) { return receitaDaUnidade(r, br::Rubrica); };
-    const auto rubricaBR = [](const Registro& r) { return receita(r, br::Rubrica); };
-    const auto rubricaBE = [](const Registro& r) { return receita(r, 6); };
-    const auto apenasRubrica = [](int campo) {
-        return [campo](const Registro& r) { return visoes::rubrica(r.texto(campo)); };
-    };
+    const auto receitaBR = [](const RegistroSim& r) { return receitaDaUnidade(r, br::Rubrica); };
+    const auto rubricaBR = [](const RegistroSim& r) { return receita(r, br::Rubrica); };
+    const auto rubricaBE = [](const RegistroSim& r) { return receita(r, 6); };
     const auto realizada = movimentoDaConta(BE, ReceitaRealizada, anoMes);
     // BE.BAL covers every entity of the database, BR.BAL the run's: the revenue headings of BR.BAL
     // are the ones compared.
     const Lado doBR{registros(br::Arquivo, rubricaBR)};
-    const auto transferencia = [](const Registro& r) {
-        const QString rubrica = r.texto(tr::Rubrica);
+    const auto transferencia = [](const RegistroSim& r) {
+        const QStringView rubrica = r.texto(tr::Rubrica);
         return rubrica.startsWith(u"1721") || rubrica.startsWith(u"1722");
     };
     return {
         conferencia(QStringLiteral("RECEITA DO MÊS"), QStringLiteral("ÓRGÃO.UNIDADE.RUBRICA.FONTE"),
-                    {soma(tr::Arquivo, tr::Valor, [](const Registro& r) { return receitaDaUnidade(r, tr::Rubrica); })},
+                    {soma(tr::Arquivo, tr::Valor, [](const RegistroSim& r) { return receitaDaUnidade(r, tr::Rubrica); })},
                     {soma(br::Arquivo, br::Mes, receitaBR)}, tr::Valor,
                     QStringLiteral("UMA RECEITA LANÇADA EM CONTA BANCÁRIA SEM CADASTRO, OU ALTERADA ENTRE AS GERAÇÕES. "
                                    "CONFIRA OS LANÇAMENTOS DA RUBRICA NO MÓDULO \"CONTAS\" > RECEITAS.")),
         conferencia(QStringLiteral("RECEITA REALIZADA NO MÊS"), Rubrica, {soma(br::Arquivo, br::Mes, rubricaBR)},
                     {Parcela{BE.arquivo, QStringLiteral("CRÉDITOS - DÉBITOS DA CONTA 6212 NO MÊS"), rubricaBE,
-                             [realizada](const Registro& r) -> std::optional<Decimal> {
+                             [realizada](const RegistroSim& r) -> std::optional<Decimal> {
                                  if (!realizada(r))
                                      return std::nullopt;
                                  return r.valor(BE.credito()) - r.valor(BE.debito());
@@ -281,16 +278,16 @@ std::vector<Verificacao> receitas(const QString& anoMes)
                                    "LANÇAMENTOS DA RUBRICA: REPROCESSE A CONTABILIDADE DO MÊS NO MÓDULO \"CONTAS\"."),
                     Relacao::Iguais, doBR),
         conferencia(QStringLiteral("ANULAÇÕES DE RECEITA DO MÊS"), Rubrica,
-                    {soma(at::Arquivo, at::Valor, [](const Registro& r) { return receita(r, at::Rubrica); })},
+                    {soma(at::Arquivo, at::Valor, [](const RegistroSim& r) { return receita(r, at::Rubrica); })},
                     {soma(BE.arquivo, BE.debito(), rubricaBE, realizada)}, at::Valor,
                     QStringLiteral("UMA ANULAÇÃO DE RECEITA NÃO CONTABILIZADA A DÉBITO DA RECEITA REALIZADA (CONTA "
                                    "6.2.1.2): REPROCESSE A CONTABILIDADE DO MÊS NO MÓDULO \"CONTAS\"."),
                     Relacao::Iguais, doBR),
         // TF.OUT leaves out receipts into an account without a bank ("0000" in TR.DCR).
         conferencia(QStringLiteral("TRANSFERÊNCIAS RECEBIDAS NO MÊS"), QStringLiteral("RUBRICA"),
-                    {soma(tf::Arquivo, tf::Recebido, apenasRubrica(tf::Rubrica))},
-                    {soma(tr::Arquivo, tr::Valor, apenasRubrica(tr::Rubrica),
-                          [transferencia](const Registro& r) {
+                    {soma(tf::Arquivo, tf::Recebido, [](const RegistroSim& r) { return rubrica(r.texto(tf::Rubrica)); })},
+                    {soma(tr::Arquivo, tr::Valor, [](const RegistroSim& r) { return rubrica(r.texto(tr::Rubrica)); },
+                          [transferencia](const RegistroSim& r) {
                               return transferencia(r) && r.valor(tr::Valor) > Decimal() && r.texto(tr::Banco) != u"0000";
                           })},
                     tf::Recebido,
@@ -305,8 +302,8 @@ std::vector<Verificacao> receitas(const QString& anoMes)
 // the allocations of BD.BAL are the ones compared.
 std::vector<Verificacao> contabilidadeDaDespesa(const QString& anoMes)
 {
-    const auto dotacaoBD = [](const Registro& r) { return bd::dotacao(r); };
-    const auto dotacaoBA = [](const Registro& r) { return dotacao(r, 6); };
+    const auto dotacaoBD = [](const RegistroSim& r) { return bd::dotacao(r); };
+    const auto dotacaoBA = [](const RegistroSim& r) { return dotacao(r, 6); };
     std::vector<Verificacao> r;
     for (const ParContabil& p : paresDaDespesa()) {
         const bool debitos = p.lado == u'D';

@@ -51,10 +51,13 @@ private:
     {
         if (l.endsWith('\r'))
             l.chop(1);
-        linha_(win1252::decodifica(l));
+        win1252::decodifica(l, texto_);
+        linha_(texto_);
     }
     const std::function<void(const QString&)>& linha_;
     QByteArray resto_;
+    QString texto_; // one line's room, reused
+
 };
 
 constexpr qsizetype TamanhoBloco = 64 * 1024;

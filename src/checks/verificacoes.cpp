@@ -1,11 +1,23 @@
 #include "verificacoes.h"
+#include "visoes.h"
+
+#include <QDir>
+#include <algorithm>
+#include <QFileInfo>
 
 namespace verificacoes {
 
-std::vector<RegistroErro> confere(const Entrega& atual, const Entrega* anterior)
+std::vector<RegistroErro> confere(const Entrega& atual, const Entrega* anterior, const QString& semAnterior)
 {
     std::vector<Verificacao> lista = daEntrega(atual.anoMes());
-    const QString mesAnterior = entrega::mesAnterior(atual.anoMes());
+    // A month continues the one before from February on, when its trial balances are delivered.
+    using namespace visoes;
+    const QStringList balancetes = {br::Arquivo,  bd::Arquivo,  extra::RX,  extra::DX,
+                                    contabil::BC, contabil::BB, BE.arquivo, BA.arquivo};
+    const bool comBalancetes = std::any_of(balancetes.begin(), balancetes.end(), [&](const QString& b) {
+        return atual.situacao(b) != Entrega::Situacao::Ausente;
+    });
+    const QString mesAnterior = comBalancetes ? entrega::mesAnterior(atual.anoMes()) : QString();
     if (!mesAnterior.isEmpty()) {
         std::vector<Verificacao> c = continuidade(atual.anoMes());
         lista.insert(lista.end(), std::make_move_iterator(c.begin()), std::make_move_iterator(c.end()));
@@ -18,14 +30,53 @@ std::vector<RegistroErro> confere(const Entrega& atual, const Entrega* anterior)
         e.TIPO = QStringLiteral("ENTREGA DE ") + mes;
         e.ID = conferencia::Continuidade;
         e.ERRO = QStringLiteral("A ENTREGA DE ") + mes
-                 + QStringLiteral(" NÃO FOI ENCONTRADA NA PASTA DESTA ENTREGA: A CONTINUIDADE DOS BALANCETES NÃO FOI "
-                                  "CONFERIDA.");
+                 + (semAnterior.isEmpty() ? QStringLiteral(" NÃO FOI ENCONTRADA NA PASTA DESTA ENTREGA") : semAnterior)
+                 + QStringLiteral(": A CONTINUIDADE DOS BALANCETES NÃO FOI CONFERIDA.");
         e.CORRIGIR = QStringLiteral("ENTREGA ANTERIOR AUSENTE");
         e.SOLUCAO = QStringLiteral("GERE OS MESES NA MESMA PASTA DE SAÍDA E GUARDE NELA CADA ENTREGA (OS ARQUIVOS OU O "
                                    "ZIP) PARA QUE CADA MÊS SEJA CONFERIDO COM O ANTERIOR.");
         linhas.insert(linhas.begin(), e);
     }
     return linhas;
+}
+
+namespace {
+RegistroErro naoConferida(const QString& motivo)
+{
+    RegistroErro e;
+    e.STATUS = QStringLiteral("ADVERTENCIA");
+    e.TIPO = QStringLiteral("CONFERÊNCIA DA ENTREGA");
+    e.ID = conferencia::Conferencia;
+    e.ERRO = QStringLiteral("A ENTREGA NÃO FOI CONFERIDA: ") + motivo;
+    e.CORRIGIR = QStringLiteral("ARQUIVO ILEGÍVEL");
+    e.SOLUCAO = QStringLiteral("CONFIRA O ARQUIVO E GERE A ENTREGA NOVAMENTE; \"rered-cli conferir\" CONFERE UMA "
+                               "ENTREGA JÁ GERADA.");
+    return e;
+}
+} // namespace
+
+std::vector<RegistroErro> daGeracao(const EntregaGerada& gerada)
+{
+    // A file of the run without records was removed, or is a mandatory file left empty.
+    QHash<QString, Entrega::Situacao> situacoes;
+    for (const QString& arquivo : gerada.arquivos) {
+        const QFileInfo f(QDir(gerada.pasta).filePath(arquivo.left(2) + gerada.anoMes + arquivo.mid(2)));
+        situacoes.insert(arquivo.toUpper(), f.isFile() && f.size() > 0 ? Entrega::Situacao::ComRegistros
+                                                                      : Entrega::Situacao::SemRegistros);
+    }
+    const std::unique_ptr<Entrega> atual = entrega::daGeracao(gerada.pasta, gerada.anoMes, situacoes);
+    std::unique_ptr<Entrega> anterior;
+    QString semAnterior;
+    try {
+        anterior = entrega::anteriorNaPasta(gerada.pasta, gerada.anoMes, gerada.nomeLote);
+    } catch (const ErroLeitura& e) {
+        semAnterior = QStringLiteral(" NÃO PÔDE SER LIDA (") + e.mensagem + u')';
+    }
+    try {
+        return confere(*atual, anterior.get(), semAnterior);
+    } catch (const ErroLeitura& e) {
+        return {naoConferida(e.mensagem)};
+    }
 }
 
 } // namespace verificacoes

@@ -2,15 +2,20 @@
 // The checks of a delivery, as data the runner executes.
 
 #include "conferencia.h"
+#include "engine/geracao.h"
 
 #include <vector>
 
 namespace verificacoes {
 
 // Every check of a delivery: across its files and, from February on, against the delivery of the
-// month before (null when none was found: one warning says so). ErroLeitura when a file cannot be
-// read.
-std::vector<RegistroErro> confere(const Entrega& atual, const Entrega* anterior);
+// month before (null when none was found: one warning says so, with `semAnterior` as the reason
+// when given). ErroLeitura when a file cannot be read.
+std::vector<RegistroErro> confere(const Entrega& atual, const Entrega* anterior, const QString& semAnterior = {});
+
+// The checks of a generation run over the files it wrote, and against the month before found in
+// its output folder. A file that cannot be read leaves a warning: the run's files stand.
+std::vector<RegistroErro> daGeracao(const EntregaGerada& gerada);
 
 // Across the files of one delivery: documents against documents and against the trial balances.
 // `anoMes` is the month delivered (yyyymm).
@@ -33,7 +38,7 @@ const std::vector<ParContabil>& paresDaDespesa();
 inline const QString ReceitaRealizada = QStringLiteral("6212");
 
 // Small pieces the tables are made of, shared with the tests.
-Parcela soma(const QString& arquivo, int campo, std::function<QString(const Registro&)> chave,
-             std::function<bool(const Registro&)> filtro = {});
+Parcela soma(const QString& arquivo, int campo, Chave chave,
+             std::function<bool(const RegistroSim&)> filtro = {});
 
 } // namespace verificacoes

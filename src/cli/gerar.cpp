@@ -3,6 +3,7 @@
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
+#include "checks/verificacoes.h"
 #include "comando.h"
 #include "engine/catalogo.h"
 #include "engine/relatorios.h"
@@ -195,6 +196,7 @@ public:
             ObservadorTerminal obs;
             obs.substituirZip = linha.isSet(QStringLiteral("substituir-zip"));
             Geracao g(conexao, todosOsGeradores(), obs);
+            g.confereCom(verificacoes::daGeracao);
             if (!montaSelecao(linha, p, lembrados, g.selecao(), &erro)) {
                 cli::erro(erro);
                 return 2;

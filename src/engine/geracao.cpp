@@ -365,6 +365,8 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
                         for (const QString& codigo : c.codigos)
                             chama(codigo);
                     }
+                    if (!orcamento)
+                        confereEntrega();
 
                     // 21-25.
                     montaEtiqueta(listas::referencias().at(pedido.referencia));
@@ -724,6 +726,22 @@ void Geracao::marcaArquivoInterrompido()
     l.linhas = QString::number(arquivo_ ? arquivo_->linhas() : 0);
     l.caminho = arquivos::caminhoNativo(valores_->PastaSaida + NomeArquivo);
     obs_.statusAlterado(int(status_.size()) - 1, l);
+}
+
+void Geracao::confereEntrega()
+{
+    // The delivery checks itself across its files and against the month before, as written.
+    if (!conferencia_)
+        return;
+    const ValoresExecucao& x = *valores_;
+    EntregaGerada e{arquivos::caminhoNativo(x.PastaSaida), x.AnoMesReferencia, x.NomeLote, {}};
+    for (const LinhaStatus& l : status_)
+        e.arquivos << l.arquivo.left(2) + l.arquivo.mid(8); // "NE202603.DCD": "NE.DCD"
+    obs_.arquivoAtual(QStringLiteral("Conferência da entrega"));
+    for (const RegistroErro& r : conferencia_(e)) {
+        log_.registra(r);
+        obs_.erroRegistrado(r, log_.rotuloContador());
+    }
 }
 
 void Geracao::montaEtiqueta(const QString& referencia)

@@ -279,3 +279,17 @@ TEST(ConferenciaDaEntrega, LinhasIlegiveisFicamForaEUmAvisoConta)
 }
 
 } // namespace
+
+namespace {
+TEST(ConferenciaDaEntrega, OsValoresConferemAoCentavo)
+{
+    // The payroll files keep the amounts as the payroll system wrote them, with more decimals.
+    EntregaTeste e;
+    e.planta(u"FP202603.CPF"_s, 0, 10, u"300.004"_s);
+    EXPECT_TRUE(confere(e).empty());
+    e.planta(u"FP202603.CPF"_s, 0, 10, u"300.006"_s);
+    const std::vector<RegistroErro> linhas = confere(e);
+    ASSERT_EQ(linhas.size(), 1u) << texto(linhas).toStdString();
+    EXPECT_EQ(linhas[0].CORRIGIR, u"VALOR FP.CPF: \"300,01\" - VALOR LQ.DCD: \"300,00\" = Diferença: \"-0,01\""_s);
+}
+} // namespace

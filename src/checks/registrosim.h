@@ -1,20 +1,23 @@
 #pragma once
-// A record of a SIM file as the checks read it: its fields as the reader of SIM lines split them,
-// numbered from 1 as the layouts number them.
+// A record of a SIM file as the checks read it: its fields where the reader of SIM lines found
+// them in the line, numbered from 1 as the layouts number them.
 
 #include "app/decimal.h"
+#include "app/linhasim.h"
 
 #include <QString>
-#include <QStringList>
 #include <initializer_list>
 
-class Registro {
+class RegistroSim {
 public:
-    explicit Registro(const QStringList& campos) : campos_(campos) {}
+    explicit RegistroSim(const ItensSim& campos) : campos_(campos) {}
 
-    int tamanho() const { return int(campos_.size()); }
+    int tamanho() const { return int(campos_.tamanho()); }
     // The field as written, without its quotes and outer blanks; empty when the record is shorter.
-    const QString& texto(int campo) const;
+    QStringView texto(int campo) const
+    {
+        return campo >= 1 && campo <= campos_.tamanho() ? campos_.item(campo - 1) : QStringView();
+    }
     // The field as an amount; zero when it is empty. An amount that is not a number counts as zero
     // and marks the record as unreadable, so that the check can say a figure left it out.
     Decimal valor(int campo) const;
@@ -24,6 +27,6 @@ public:
     QString junta(int primeiro, int ultimo, QChar separador = u'.') const;
 
 private:
-    const QStringList& campos_;
+    const ItensSim& campos_;
     mutable bool ilegivel_ = false;
 };
