@@ -17,6 +17,13 @@ QString Entrega::nomeNoDisco(const QString& arquivo) const
     return arquivo.left(ponto) + anoMes_ + arquivo.mid(ponto);
 }
 
+QByteArray Entrega::conteudo(const QString& arquivo) const
+{
+    QByteArray r;
+    leBlocos(arquivo, [&](QByteArrayView b) { r += b; });
+    return r;
+}
+
 namespace {
 
 // Cuts a stream of bytes into lines (LF or CR LF), each decoded as it completes.
@@ -62,14 +69,37 @@ private:
 
 constexpr qsizetype TamanhoBloco = 64 * 1024;
 
+} // namespace
+
+void Entrega::percorre(const QString& arquivo, const std::function<void(const QString&)>& linha) const
+{
+    Linhas linhas(linha);
+    leBlocos(arquivo, [&](QByteArrayView b) { linhas.acrescenta(b); });
+    linhas.termina();
+}
+
+QStringList Entrega::doMes(const QStringList& nomes) const
+{
+    // two letters, the year and month, a dot and a three-letter group
+    const QRegularExpression sim(QStringLiteral("^([A-Z]{2})") + anoMes_ + QStringLiteral("(\\.[A-Z]{3})$"),
+                                 QRegularExpression::CaseInsensitiveOption);
+    QStringList r;
+    for (const QString& n : nomes) {
+        const QRegularExpressionMatch m = sim.match(n);
+        if (m.hasMatch())
+            r << (m.captured(1) + m.captured(2)).toUpper();
+    }
+    return r;
+}
+
+namespace {
+
 // A run removes the files of its groups that have no information: a file missing from a delivery
 // that holds other files of its group, the same month, had nothing to report.
-bool grupoPresente(const QString& nomeNoDisco, const QStringList& nomes)
+bool grupoPresente(const QString& arquivo, const QStringList& doMes)
 {
-    // "NE202612.DCD": any two letters before the same month and group
-    const QRegularExpression doGrupo(QStringLiteral("^[A-Z]{2}") + QRegularExpression::escape(nomeNoDisco.mid(2)) + u'$',
-                                     QRegularExpression::CaseInsensitiveOption);
-    return std::any_of(nomes.begin(), nomes.end(), [&](const QString& n) { return doGrupo.match(n).hasMatch(); });
+    const QStringView grupo = QStringView(arquivo).mid(arquivo.indexOf(u'.'));
+    return std::any_of(doMes.begin(), doMes.end(), [&](const QString& a) { return a.endsWith(grupo); });
 }
 
 class EmPasta : public Entrega {
@@ -80,25 +110,24 @@ public:
     {
         const QFileInfo f(caminho(arquivo));
         if (!f.isFile())
-            return grupoPresente(nomeNoDisco(arquivo), QDir(pasta_).entryList(QDir::Files)) ? Situacao::SemRegistros
-                                                                                : Situacao::Ausente;
+            return grupoPresente(arquivo, arquivos()) ? Situacao::SemRegistros : Situacao::Ausente;
         return f.size() > 0 ? Situacao::ComRegistros : Situacao::SemRegistros;
     }
 
-    void percorre(const QString& arquivo, const std::function<void(const QString&)>& linha) const override
+    QStringList arquivos() const override { return doMes(QDir(pasta_).entryList(QDir::Files, QDir::Name)); }
+
+    void leBlocos(const QString& arquivo, const std::function<void(QByteArrayView)>& bloco) const override
     {
         QFile f(caminho(arquivo));
         if (!f.open(QIODevice::ReadOnly))
             throw ErroLeitura{QStringLiteral("Não foi possível ler ") + QDir::toNativeSeparators(f.fileName())
                               + QStringLiteral(": ") + f.errorString()};
-        Linhas linhas(linha);
-        QByteArray bloco(TamanhoBloco, Qt::Uninitialized);
-        for (qint64 n; (n = f.read(bloco.data(), bloco.size())) > 0;)
-            linhas.acrescenta(QByteArrayView(bloco.constData(), n));
+        QByteArray lido(TamanhoBloco, Qt::Uninitialized);
+        for (qint64 n; (n = f.read(lido.data(), lido.size())) > 0;)
+            bloco(QByteArrayView(lido.constData(), n));
         if (f.error() != QFileDevice::NoError)
             throw ErroLeitura{QStringLiteral("Não foi possível ler ") + QDir::toNativeSeparators(f.fileName())
                               + QStringLiteral(": ") + f.errorString()};
-        linhas.termina();
     }
 
     QString origem() const override { return QDir::toNativeSeparators(pasta_); }
@@ -128,6 +157,16 @@ public:
     Situacao situacao(const QString& arquivo) const override
     {
         return situacoes_.value(arquivo.toUpper(), Situacao::Ausente);
+    }
+    QStringList arquivos() const override
+    {
+        QStringList r;
+        for (auto it = situacoes_.cbegin(); it != situacoes_.cend(); ++it) {
+            if (it.value() == Situacao::ComRegistros)
+                r << it.key();
+        }
+        r.sort();
+        return r;
     }
 
 private:
@@ -162,33 +201,36 @@ public:
     {
         zip_stat_t s;
         const zip_int64_t i = indice(arquivo);
-        if (i < 0 || zip_stat_index(z_, zip_uint64_t(i), 0, &s) != 0) {
-            QStringList nomes;
-            for (zip_int64_t n = 0, total = zip_get_num_entries(z_, 0); n < total; ++n)
-                nomes << QFileInfo(QString::fromUtf8(zip_get_name(z_, zip_uint64_t(n), 0))).fileName();
-            return grupoPresente(nomeNoDisco(arquivo), nomes) ? Situacao::SemRegistros : Situacao::Ausente;
-        }
+        if (i < 0 || zip_stat_index(z_, zip_uint64_t(i), 0, &s) != 0)
+            return grupoPresente(arquivo, arquivos()) ? Situacao::SemRegistros : Situacao::Ausente;
         return s.size > 0 ? Situacao::ComRegistros : Situacao::SemRegistros;
     }
 
-    void percorre(const QString& arquivo, const std::function<void(const QString&)>& linha) const override
+    QStringList arquivos() const override
+    {
+        QStringList nomes;
+        for (zip_int64_t n = 0, total = zip_get_num_entries(z_, 0); n < total; ++n)
+            nomes << QFileInfo(QString::fromUtf8(zip_get_name(z_, zip_uint64_t(n), 0))).fileName();
+        nomes.sort();
+        return doMes(nomes);
+    }
+
+    void leBlocos(const QString& arquivo, const std::function<void(QByteArrayView)>& bloco) const override
     {
         const zip_int64_t i = indice(arquivo);
         zip_file_t* f = i < 0 ? nullptr : zip_fopen_index(z_, zip_uint64_t(i), 0);
         if (!f)
             throw ErroLeitura{QStringLiteral("Não foi possível ler ") + nomeNoDisco(arquivo) + QStringLiteral(" em ")
                               + origem() + QStringLiteral(": ") + erroZip(z_)};
-        Linhas linhas(linha);
-        QByteArray bloco(TamanhoBloco, Qt::Uninitialized);
+        QByteArray lido(TamanhoBloco, Qt::Uninitialized);
         zip_int64_t n;
-        while ((n = zip_fread(f, bloco.data(), zip_uint64_t(bloco.size()))) > 0)
-            linhas.acrescenta(QByteArrayView(bloco.constData(), qsizetype(n)));
+        while ((n = zip_fread(f, lido.data(), zip_uint64_t(lido.size()))) > 0)
+            bloco(QByteArrayView(lido.constData(), qsizetype(n)));
         const QString erro = n < 0 ? QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(f))) : QString();
         zip_fclose(f);
         if (n < 0)
             throw ErroLeitura{QStringLiteral("Não foi possível ler ") + nomeNoDisco(arquivo) + QStringLiteral(" em ")
                               + origem() + QStringLiteral(": ") + erro};
-        linhas.termina();
     }
 
     QString origem() const override { return QDir::toNativeSeparators(caminho_); }

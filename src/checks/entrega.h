@@ -33,11 +33,23 @@ public:
     QString nomeNoDisco(const QString& arquivo) const;
 
     virtual Situacao situacao(const QString& arquivo) const = 0;
-    // Each line of the file, decoded from Windows-1252, without its line end. ErroLeitura when the
-    // file cannot be read.
-    virtual void percorre(const QString& arquivo, const std::function<void(const QString& linha)>& linha) const = 0;
+    // The SIM files of the month in the delivery ("NE.DCD"), by name.
+    virtual QStringList arquivos() const = 0;
     // Where the files are, for messages: the folder or the zip.
     virtual QString origem() const = 0;
+
+    // Each line of the file, decoded from Windows-1252, without its line end. ErroLeitura when the
+    // file cannot be read.
+    void percorre(const QString& arquivo, const std::function<void(const QString& linha)>& linha) const;
+    // The whole file as it was written (to check its bytes).
+    QByteArray conteudo(const QString& arquivo) const;
+
+protected:
+    // The names of SIM files of the month among `nomes` (on disk: "NE202603.DCD"), as the checks
+    // name them ("NE.DCD").
+    QStringList doMes(const QStringList& nomes) const;
+    // The file's bytes a block at a time. ErroLeitura when it cannot be read.
+    virtual void leBlocos(const QString& arquivo, const std::function<void(QByteArrayView bloco)>& bloco) const = 0;
 
 private:
     QString anoMes_;

@@ -1,5 +1,7 @@
 #include "verificacoes.h"
 #include "visoes.h"
+#include "engine/catalogo.h"
+#include "leiautes.h"
 
 #include <QDir>
 #include <algorithm>
@@ -38,6 +40,33 @@ std::vector<RegistroErro> confere(const Entrega& atual, const Entrega* anterior,
         linhas.insert(linhas.begin(), e);
     }
     return linhas;
+}
+
+std::vector<RegistroErro> confereLeiautes(const Entrega& e)
+{
+    std::vector<RegistroErro> r;
+    for (const QString& arquivo : e.arquivos()) {
+        const leiautes::NomeSim nome = leiautes::porNomeArquivo(e.nomeNoDisco(arquivo));
+        if (!nome.leiaute)
+            continue;
+        const LinhaCatalogo* catalogado = catalogo::procura(nome.leiaute->codigo);
+        const QString tipo = nome.leiaute->codigo + QStringLiteral(" - ")
+                             + (catalogado ? catalogado->titulo : e.nomeNoDisco(arquivo));
+        for (const leiautes::Problema& p : leiautes::confereArquivo(*nome.leiaute, e.conteudo(arquivo))) {
+            RegistroErro x;
+            x.SEQ = p.seq;
+            x.STATUS = QStringLiteral("ERRO");
+            x.TIPO = tipo;
+            x.ID = p.rotulo.isEmpty() ? e.nomeNoDisco(arquivo) : p.rotulo;
+            QString onde = p.linha > 0 ? QStringLiteral("LINHA %1").arg(p.linha) : e.nomeNoDisco(arquivo);
+            if (p.seq > 0)
+                onde += QStringLiteral(", CAMPO %1 (%2)").arg(p.seq).arg(p.rotulo);
+            x.ERRO = onde + QStringLiteral(": ") + p.mensagem;
+            x.CORRIGIR = p.valor.isEmpty() ? QString() : QStringLiteral("VALOR DO CAMPO: \"") + p.valor + u'"';
+            r.push_back(x);
+        }
+    }
+    return r;
 }
 
 namespace {

@@ -13,6 +13,11 @@ namespace verificacoes {
 // when given). ErroLeitura when a file cannot be read.
 std::vector<RegistroErro> confere(const Entrega& atual, const Entrega* anterior, const QString& semAnterior = {});
 
+// Every record of every SIM file of a delivery against its layout, and each file's bytes: one log
+// row per problem, TIPO naming the file ("601 - NOTAS DE EMPENHOS"). ErroLeitura when a file cannot
+// be read.
+std::vector<RegistroErro> confereLeiautes(const Entrega& e);
+
 // The checks of a generation run over the files it wrote, and against the month before found in
 // its output folder. A file that cannot be read leaves a warning: the run's files stand.
 std::vector<RegistroErro> daGeracao(const EntregaGerada& gerada);

@@ -5,6 +5,7 @@
 #include "comando.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace {
 
@@ -80,7 +81,10 @@ public:
             cli::saida(QStringLiteral("Entrega de %1: %2").arg(atual->entrega->mesAno(), atual->entrega->origem()));
             if (anterior)
                 cli::saida(QStringLiteral("Entrega anterior, %1: %2").arg(anterior->mesAno(), anterior->origem()));
-            return relata(verificacoes::confere(*atual->entrega, anterior.get()));
+            std::vector<RegistroErro> linhas = verificacoes::confereLeiautes(*atual->entrega);
+            for (RegistroErro& e : verificacoes::confere(*atual->entrega, anterior.get()))
+                linhas.push_back(std::move(e));
+            return relata(linhas);
         } catch (const ErroLeitura& e) {
             cli::erro(e.mensagem);
             return 2;
@@ -88,22 +92,33 @@ public:
     }
 
 private:
+    // Every row; of one kind of problem (a file's layout, a check), the first hundred and how many
+    // more: a file written by another program may repeat one fault on every line.
     static int relata(const std::vector<RegistroErro>& linhas)
     {
+        constexpr int Mostradas = 100;
         int erros = 0, avisos = 0;
+        QHash<QString, int> porTipo;
         QString t;
         for (const RegistroErro& e : linhas) {
             const bool erro = e.STATUS != u"ADVERTENCIA";
             (erro ? erros : avisos)++;
+            if (++porTipo[e.TIPO] > Mostradas)
+                continue;
             t += QStringLiteral("\n[%1] %2\n  %3\n").arg(erro ? QStringLiteral("ERRO") : QStringLiteral("AVISO"), e.TIPO, e.ERRO);
-            if (erro)
+            if (erro && !e.CORRIGIR.isEmpty())
                 t += QStringLiteral("  ") + e.CORRIGIR + u'\n';
-            t += QStringLiteral("  Solução: ") + e.SOLUCAO + u'\n';
+            if (!e.SOLUCAO.isEmpty())
+                t += QStringLiteral("  Solução: ") + e.SOLUCAO + u'\n';
+        }
+        for (auto it = porTipo.cbegin(); it != porTipo.cend(); ++it) {
+            if (it.value() > Mostradas)
+                t += QStringLiteral("\n... e mais %1 em %2.").arg(it.value() - Mostradas).arg(it.key());
         }
         const auto conta = [](int n, const char* um, const char* varios) {
             return QString::number(n) + u' ' + QString::fromUtf8(n == 1 ? um : varios);
         };
-        t += u'\n' + (erros == 0 ? QStringLiteral("A entrega confere") : conta(erros, "divergência", "divergências"))
+        t += u'\n' + (erros == 0 ? QStringLiteral("A entrega confere") : conta(erros, "problema", "problemas"))
              + (avisos > 0 ? QStringLiteral("; ") + conta(avisos, "aviso", "avisos") : QString()) + u'.';
         cli::saida(t);
         return erros > 0 ? 1 : 0;

@@ -161,6 +161,8 @@ TEST(EntregaEmDisco, AsLinhasSaemComoForamGravadasQualquerQueSejaOBlocoLido)
 
     // what a delivery holds: a file, a file its group says had nothing, a group that is not there
     const std::unique_ptr<Entrega> e = entrega::emZip(zip, u"202603"_s);
+    EXPECT_EQ(e->arquivos(), QStringList{u"NE.DCD"_s});
+    EXPECT_EQ(e->conteudo(u"NE.DCD"_s).size(), 19 + 100002 + 7 + 2 + 16);
     EXPECT_EQ(e->situacao(u"NE.DCD"_s), Entrega::Situacao::ComRegistros);
     EXPECT_EQ(e->situacao(u"AE.DCD"_s), Entrega::Situacao::SemRegistros);
     EXPECT_EQ(e->situacao(u"BD.BAL"_s), Entrega::Situacao::Ausente);

@@ -138,7 +138,17 @@ TEST(RereCli, ConferirListaAsDivergenciasDaEntregaESaiComOStatusDoResultado)
     EXPECT_EQ(s.status, 1);
     EXPECT_TRUE(s.out.contains(QStringLiteral("[ERRO] NE.DCD × BD.BAL - EMPENHOS DO MÊS\n")) &&
                 s.out.contains(QStringLiteral("NE.DCD (CAMPO 22) 510,00; BD.BAL (CAMPO 27) 500,00; DIFERENÇA -10,00.")) &&
-                s.out.endsWith(QStringLiteral("1 divergência.\n")))
+                s.out.endsWith(QStringLiteral("1 problema.\n")))
+        << s.out.toStdString();
+
+    // Every record against its layout too: a record one field short, named by file, line and count.
+    e.planta(QStringLiteral("NE202603.DCD"), 0, 22, QStringLiteral("500.00"));
+    e.arquivos[QStringLiteral("AE202603.DCD")][0].chop(QStringLiteral(",440.00").size());
+    e.grava(dir.filePath(QStringLiteral("P2026")));
+    s = roda(argumentos);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(s.out.contains(QStringLiteral("[ERRO] 606 - NOTAS DE ANULAÇÕES DE EMPENHOS\n  LINHA 1, CAMPO 15 (SALDO POSTERIOR): O "
+                                              "registro tem 14 campos; o leiaute do 606 (AE.DCD) tem 15.")))
         << s.out.toStdString();
 
     s = roda({QStringLiteral("conferir"), QStringLiteral("--saida"), dir.filePath(QStringLiteral("nada")),
