@@ -3,12 +3,13 @@
 #include <algorithm>
 
 namespace {
-bool branco(QChar c)
+inline bool branco(QChar c)
 {
-    return c.isSpace() || c.unicode() < 0x20 || c.unicode() == 0x7f;
+    const char16_t u = c.unicode();
+    return u <= 0x20 || u == 0x7f || (u >= 0x80 && c.isSpace());
 }
 
-QStringView aparado(QStringView s)
+inline QStringView aparado(QStringView s)
 {
     qsizetype i = 0, f = s.size();
     while (i < f && branco(s[i]))
@@ -38,7 +39,11 @@ void ItensSim::divide(QStringView linha)
             QString* desfeito = nullptr;
             bool fechado = false;
             while (i < n) {
-                const qsizetype aspa = linha.indexOf(u'"', i);
+                qsizetype aspa = i;
+                while (aspa < n && linha[aspa] != u'"')
+                    ++aspa;
+                if (aspa == n)
+                    aspa = -1;
                 if (aspa < 0) {
                     if (desfeito)
                         *desfeito += linha.sliced(i);

@@ -4,11 +4,10 @@
 #include "engine/formatadores.h"
 
 #include <QHash>
-#include <QVarLengthArray>
 #include <algorithm>
-#include <deque>
 #include <limits>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -19,84 +18,98 @@ struct Figura {
     int ordem = std::numeric_limits<int>::min();
 };
 
-// The keys of the record being read, each made once.
-class ChavesDoRegistro {
+// The figures of the parcels that read one file and compare by one key, together: a record's key
+// is made and looked up once, however many parcels take the record.
+class Tabela {
 public:
-    void limpa() { feitas_.clear(); }
-    const QString& de(Chave chave, const RegistroSim& r)
+    explicit Tabela(Chave chave) : chave_(chave) {}
+
+    // The parcel's place in each key's row.
+    int acrescenta(const Parcela* p)
     {
-        for (const auto& [c, k] : feitas_) {
-            if (c == chave)
-                return k;
+        parcelas_.push_back(p);
+        return int(parcelas_.size()) - 1;
+    }
+
+    void acumula(const RegistroSim& r)
+    {
+        std::vector<Figura>* linha = nullptr;
+        for (size_t i = 0; i < parcelas_.size(); ++i) {
+            const Parcela& p = *parcelas_[i];
+            const std::optional<Decimal> v = p.valor(r);
+            if (!v)
+                continue;
+            if (!linha)
+                linha = &daChave(r);
+            Figura& f = (*linha)[i];
+            ++f.registros;
+            if (p.ordem) {
+                const int ordem = p.ordem(r);
+                if (ordem < f.ordem)
+                    continue;
+                if (ordem > f.ordem)
+                    f = {Decimal(), f.registros, ordem};
+            }
+            f.soma += *v;
         }
-        feitas_.push_back({chave, chave(r)});
-        return feitas_.back().second;
+    }
+
+    // The parcel's figure for the key, null when it took no record of the key.
+    const Figura* figura(const QString& chave, int parcela) const
+    {
+        const auto it = figuras_.constFind(chave);
+        return it != figuras_.cend() && (*it)[size_t(parcela)].registros > 0 ? &(*it)[size_t(parcela)] : nullptr;
+    }
+    void chaves(int parcela, QStringList& destino) const
+    {
+        for (auto it = figuras_.cbegin(); it != figuras_.cend(); ++it) {
+            if ((*it)[size_t(parcela)].registros > 0)
+                destino << it.key();
+        }
     }
 
 private:
-    QVarLengthArray<std::pair<Chave, QString>, 8> feitas_;
-};
-
-// A parcel while its file is read: the figures per key, nothing of the records.
-struct Acumulador {
-    explicit Acumulador(const Parcela* p) : parcela(p) {}
-
-    const Parcela* parcela;
-    QHash<QString, Figura> figuras;
-
-    void acumula(const RegistroSim& r, ChavesDoRegistro& chaves)
+    // Records of one key usually follow each other (a key's months, a note's cheques): the last
+    // key's row is at hand without looking it up.
+    std::vector<Figura>& daChave(const RegistroSim& r)
     {
-        const std::optional<Decimal> v = parcela->valor(r);
-        if (!v)
-            return;
-        // Records of one key usually follow each other (a key's months, a note's cheques): the
-        // last key's figure is at hand without looking it up.
-        const QString& chave = chaves.de(parcela->chave, r);
+        QString chave = chave_(r);
         if (!ultima_ || chave != ultimaChave_) {
-            ultima_ = &figuras[chave];
-            ultimaChave_ = chave;
+            std::vector<Figura>& linha = figuras_[chave];
+            if (linha.empty())
+                linha.resize(parcelas_.size());
+            ultima_ = &linha; // valid until another key is added
+            ultimaChave_ = std::move(chave);
         }
-        Figura& f = *ultima_;
-        ++f.registros;
-        if (parcela->ordem) {
-            const int ordem = parcela->ordem(r);
-            if (ordem < f.ordem)
-                return;
-            if (ordem > f.ordem)
-                f = {Decimal(), f.registros, ordem};
-        }
-        f.soma += *v;
+        return *ultima_;
     }
 
-private:
-    Figura* ultima_ = nullptr; // valid until another key is added
+    Chave chave_;
+    std::vector<const Parcela*> parcelas_;
+    QHash<QString, std::vector<Figura>> figuras_;
+    std::vector<Figura>* ultima_ = nullptr;
     QString ultimaChave_;
 };
 
-// A side's parcels as they were read.
+// A side's parcels as they were read: each a place in a table.
 struct Lido {
-    std::vector<const Acumulador*> parcelas;
+    std::vector<std::pair<const Tabela*, int>> parcelas;
+    bool contagem = false; // every parcel counts records
 
-    bool tem(const QString& chave) const
+    // The side's figure for the key; nullopt when none of its parcels took a record of the key.
+    std::optional<Decimal> figura(const QString& chave) const
     {
-        return std::any_of(parcelas.begin(), parcelas.end(), [&](const Acumulador* a) {
-            const auto it = a->figuras.constFind(chave);
-            return it != a->figuras.cend() && it->registros > 0;
-        });
-    }
-    Decimal figura(const QString& chave) const
-    {
-        Decimal total;
-        for (const Acumulador* a : parcelas) {
-            const Figura f = a->figuras.value(chave);
-            total += a->parcela->contagem ? Decimal::deInteiro(f.registros) : f.soma;
+        std::optional<Decimal> total;
+        for (const auto& [tabela, i] : parcelas) {
+            if (const Figura* f = tabela->figura(chave, i))
+                total = total.value_or(Decimal()) + (contagem ? Decimal::deInteiro(f->registros) : f->soma);
         }
         return total;
     }
     void chaves(QStringList& destino) const
     {
-        for (const Acumulador* a : parcelas)
-            destino << a->figuras.keys();
+        for (const auto& [tabela, i] : parcelas)
+            tabela->chaves(i, destino);
     }
 };
 
@@ -225,15 +238,17 @@ std::vector<RegistroErro> executa(const std::vector<Verificacao>& verificacoes, 
     Relatorio relatorio(atual, anterior);
     const auto entregaDe = [&](Mes m) { return m == Mes::Atual ? &atual : anterior; };
 
-    // Every parcel of every check that can run, gathered by the file it reads.
-    std::deque<Acumulador> acumuladores;
-    std::map<std::pair<Mes, QString>, std::vector<Acumulador*>> porArquivo;
+    // Every parcel of every check that can run, in the table of its file and key.
+    std::map<std::tuple<Mes, QString, Chave>, Tabela> tabelas;
+    std::map<std::pair<Mes, QString>, std::vector<Tabela*>> porArquivo;
     const auto registra = [&](const Lado& l) {
         Lido lido;
+        lido.contagem = contagem(l);
         for (const Parcela& p : l) {
-            Acumulador* a = &acumuladores.emplace_back(&p);
-            porArquivo[{p.mes, p.arquivo}].push_back(a);
-            lido.parcelas.push_back(a);
+            const auto [it, nova] = tabelas.try_emplace({p.mes, p.arquivo, p.chave}, p.chave);
+            if (nova)
+                porArquivo[{p.mes, p.arquivo}].push_back(&it->second);
+            lido.parcelas.push_back({&it->second, it->second.acrescenta(&p)});
         }
         return lido;
     };
@@ -277,7 +292,6 @@ std::vector<RegistroErro> executa(const std::vector<Verificacao>& verificacoes, 
             continue;
         int ilegiveis = 0;
         ItensSim itens;
-        ChavesDoRegistro chaves;
         e.percorre(arquivo.second, [&](const QString& linha) {
             itens.divide(linha);
             if (itens.tamanho() == 0)
@@ -287,9 +301,8 @@ std::vector<RegistroErro> executa(const std::vector<Verificacao>& verificacoes, 
                 return;
             }
             const RegistroSim r(itens);
-            chaves.limpa();
-            for (Acumulador* a : parcelas)
-                a->acumula(r, chaves);
+            for (Tabela* t : parcelas)
+                t->acumula(r);
             if (r.ilegivel())
                 ++ilegiveis;
         });
@@ -299,26 +312,29 @@ std::vector<RegistroErro> executa(const std::vector<Verificacao>& verificacoes, 
 
     for (const Pronta& s : prontas) {
         const Verificacao& v = *s.v;
+        // Each key of either side once (of A only, when only A's keys must be in B); the
+        // disagreements in the order of their keys.
         QStringList chaves;
         s.a.chaves(chaves);
+        const qsizetype deA = chaves.size();
         if (v.relacao != Relacao::EmB)
             s.b.chaves(chaves);
-        chaves.sort();
-        chaves.removeDuplicates();
-        for (const QString& k : chaves) {
-            if (s.universo && !s.universo->tem(k))
-                continue;
-            const bool emA = s.a.tem(k), emB = s.b.tem(k);
-            const std::optional<Decimal> a = emA ? std::optional(s.a.figura(k)) : std::nullopt;
-            const std::optional<Decimal> b = emB ? std::optional(s.b.figura(k)) : std::nullopt;
+        std::map<QString, std::pair<std::optional<Decimal>, std::optional<Decimal>>> divergentes;
+        for (qsizetype i = 0; i < chaves.size(); ++i) {
+            const QString& k = chaves[i];
+            if ((i >= deA && s.a.figura(k)) || (s.universo && !s.universo->figura(k)))
+                continue; // a key of both sides, seen with A's; or one the check does not cover
+            const std::optional<Decimal> a = s.a.figura(k), b = s.b.figura(k);
             // Amounts agree to the cent (the payroll files may carry more decimals).
             const bool diverge = v.relacao == Relacao::Iguais
                                      ? a.value_or(Decimal()).arredondado(2) != b.value_or(Decimal()).arredondado(2)
-                                 : v.relacao == Relacao::EmB  ? emA && !emB
-                                                              : emA != emB;
+                                 : v.relacao == Relacao::EmB ? a && !b
+                                                             : a.has_value() != b.has_value();
             if (diverge)
-                relatorio.divergencia(v, k, a, b);
+                divergentes.emplace(k, std::pair(a, b));
         }
+        for (const auto& [k, figuras] : divergentes)
+            relatorio.divergencia(v, k, figuras.first, figuras.second);
     }
     return std::move(relatorio.linhas);
 }

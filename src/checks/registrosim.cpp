@@ -1,5 +1,7 @@
 #include "registrosim.h"
 
+#include <algorithm>
+
 Decimal RegistroSim::valor(int campo) const
 {
     const QStringView t = texto(campo);
@@ -11,34 +13,52 @@ Decimal RegistroSim::valor(int campo) const
     return {};
 }
 
-QString RegistroSim::junta(std::initializer_list<int> campos, QChar separador) const
+namespace {
+// The fields written one after the other with the separator between them, in one allocation.
+template <typename Campos>
+QString juntaCampos(const RegistroSim& r, const Campos& campos, QChar separador)
 {
-    QString r;
-    qsizetype tamanho = qsizetype(campos.size());
+    qsizetype tamanho = -1;
     for (const int c : campos)
-        tamanho += texto(c).size();
-    r.reserve(tamanho);
+        tamanho += r.texto(c).size() + 1;
+    QString k(std::max<qsizetype>(tamanho, 0), Qt::Uninitialized);
+    QChar* p = k.data();
     bool primeiro = true;
     for (const int c : campos) {
         if (!primeiro)
-            r += separador;
-        r += texto(c);
+            *p++ = separador;
+        const QStringView t = r.texto(c);
+        std::copy(t.begin(), t.end(), p);
+        p += t.size();
         primeiro = false;
     }
-    return r;
+    return k;
+}
+
+// first, first + 1, ... last
+struct Intervalo {
+    int primeiro, ultimo;
+    struct Iterador {
+        int c;
+        int operator*() const { return c; }
+        Iterador& operator++()
+        {
+            ++c;
+            return *this;
+        }
+        bool operator!=(const Iterador& o) const { return c != o.c; }
+    };
+    Iterador begin() const { return {primeiro}; }
+    Iterador end() const { return {ultimo + 1}; }
+};
+} // namespace
+
+QString RegistroSim::junta(std::initializer_list<int> campos, QChar separador) const
+{
+    return juntaCampos(*this, campos, separador);
 }
 
 QString RegistroSim::junta(int primeiro, int ultimo, QChar separador) const
 {
-    QString r;
-    qsizetype tamanho = ultimo - primeiro + 1;
-    for (int c = primeiro; c <= ultimo; ++c)
-        tamanho += texto(c).size();
-    r.reserve(tamanho);
-    for (int c = primeiro; c <= ultimo; ++c) {
-        if (c > primeiro)
-            r += separador;
-        r += texto(c);
-    }
-    return r;
+    return juntaCampos(*this, Intervalo{primeiro, ultimo}, separador);
 }
