@@ -2,8 +2,8 @@
 
 #include "app/arquivos.h"
 #include "app/conexao.h"
-#include "app/importacaofolha.h"
 #include "app/parametrosprograma.h"
+#include "payroll/importacaofolha.h"
 #include "ui/aplicacao.h"
 #include "ui/cabecalho.h"
 #include "ui/mensageiro.h"
