@@ -1,6 +1,6 @@
 #include "cadastro.h"
 
-#include "app/documentos.h"
+#include "documentos.h"
 
 #include <QRegularExpression>
 
