@@ -4,9 +4,9 @@
 #include "app/traducaoerros.h"
 #include "engine/formatadores.h"
 #include "frmpesquisatce.h"
-#include "ui/cabecalho.h"
-#include "ui/mensageiro.h"
-#include "ui/mostramodal.h"
+#include "widgets/cabecalho.h"
+#include "widgets/mensageiro.h"
+#include "widgets/mostramodal.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "app/conexao.h"
 #include "app/traducaoerros.h"
-#include "mensageiro.h"
+#include "widgets/mensageiro.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>

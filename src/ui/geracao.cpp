@@ -9,12 +9,12 @@
 #include "engine/formatadores.h"
 #include "engine/relatorios.h"
 #include "engine/trabalho.h"
-#include "mensageiro.h"
-#include "mostramodal.h"
 #include "opendiretorio.h"
 #include "principal.h"
-#include "programa.h"
-#include "registers/pesquisaempresa.h"
+#include "widgets/mensageiro.h"
+#include "widgets/mostramodal.h"
+#include "widgets/pesquisaempresa.h"
+#include "widgets/programa.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

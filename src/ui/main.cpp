@@ -4,9 +4,9 @@
 #include "aplicacao.h"
 #include "app/conexao.h"
 #include "app/motorembutido.h"
-#include "mensageiro.h"
 #include "principal.h"
 #include "sinalencerramento.h"
+#include "widgets/mensageiro.h"
 
 #include <QScreen>
 

@@ -4,7 +4,7 @@
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "barragrupos.h"
-#include "programa.h"
+#include "widgets/programa.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

@@ -5,9 +5,9 @@
 #include "app/parametrosprograma.h"
 #include "payroll/importacaofolha.h"
 #include "ui/aplicacao.h"
-#include "ui/cabecalho.h"
-#include "ui/mensageiro.h"
 #include "ui/opendiretorio.h"
+#include "widgets/cabecalho.h"
+#include "widgets/mensageiro.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The entity picker of the generation screen: every accounting entity (TABEMPRESA) by its code,
 // whether or not it has a budget allocation.
 
-#include "relationships/pesquisas.h"
+#include "pesquisas.h"
 #include "ui/geracao.h"
 
 class TFrmPesquisaEmpresa : public JanelaPesquisa {
