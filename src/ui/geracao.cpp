@@ -1,7 +1,6 @@
 #include "geracao.h"
 
 #include "aguarde.h"
-#include "aplicacao.h"
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
@@ -11,6 +10,7 @@
 #include "engine/trabalho.h"
 #include "opendiretorio.h"
 #include "principal.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 #include "widgets/mostramodal.h"
 #include "widgets/pesquisaempresa.h"

@@ -1,7 +1,7 @@
 #include "listamanual.h"
 
-#include "aplicacao.h"
 #include "navegacao.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 
 #include <QEvent>

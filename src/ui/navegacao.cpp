@@ -1,8 +1,8 @@
 #include "navegacao.h"
 
-#include "aplicacao.h"
 #include "app/arquivos.h"
 #include "app/conexao.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 #include "widgets/mostramodal.h"
 #include "widgets/programa.h"

@@ -1,9 +1,9 @@
 #include "principal.h"
 
-#include "aplicacao.h"
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "barragrupos.h"
+#include "widgets/erros.h"
 #include "widgets/programa.h"
 
 #include <QCloseEvent>

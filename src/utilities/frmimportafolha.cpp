@@ -4,9 +4,9 @@
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
 #include "payroll/importacaofolha.h"
-#include "ui/aplicacao.h"
 #include "ui/opendiretorio.h"
 #include "widgets/cabecalho.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 
 #include <QApplication>

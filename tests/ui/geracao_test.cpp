@@ -9,11 +9,11 @@
 #include "engine/formatadores.h"
 #include "engine/trabalho.h"
 #include "ui/aguarde.h"
-#include "ui/aplicacao.h"
 #include "ui/geracao.h"
 #include "ui/opendiretorio.h"
 #include "ui/principal.h"
 #include "ui/sinalencerramento.h"
+#include "widgets/erros.h"
 #include "widgets/mostramodal.h"
 #include "widgets/pesquisaempresa.h"
 

@@ -1,8 +1,8 @@
-#include "aplicacao.h"
+#include "erros.h"
 
 #include "app/conexao.h"
 #include "app/traducaoerros.h"
-#include "widgets/mensageiro.h"
+#include "mensageiro.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>
