@@ -1,6 +1,7 @@
 // rered: the desktop program. The host system starts it with the user's name as the second
 // argument.
 
+#include "aplicacao.h"
 #include "app/conexao.h"
 #include "app/motorembutido.h"
 #include "principal.h"

@@ -6,6 +6,7 @@
 #include "widgets/erros.h"
 #include "widgets/programa.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>

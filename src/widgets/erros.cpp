@@ -4,8 +4,7 @@
 #include "app/traducaoerros.h"
 #include "mensageiro.h"
 
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QCoreApplication>
 
 namespace {
 
@@ -55,27 +54,4 @@ bool encerramentoPedido()
 void pedeEncerramento(bool pedido)
 {
     encerrando = pedido;
-}
-
-QTranslator* instalaTraducaoQt()
-{
-    auto* traducao = new QTranslator(QCoreApplication::instance());
-    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || !QCoreApplication::installTranslator(traducao)) {
-        delete traducao;
-        return nullptr;
-    }
-    return traducao;
-}
-
-Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
-{
-    instalaTraducaoQt();
-}
-
-bool Aplicacao::notify(QObject* destino, QEvent* evento)
-{
-    bool tratado = false;
-    executaProtegido([&] { tratado = QApplication::notify(destino, evento); });
-    return tratado;
 }

@@ -1,7 +1,7 @@
 // Qt's own texts in Portuguese: the standard buttons of the message boxes and the editing menu of
 // the text fields come from the Brazilian Portuguese translation the program loads at start-up.
 
-#include "widgets/erros.h"
+#include "ui/aplicacao.h"
 
 #include <QAction>
 #include <QLineEdit>
