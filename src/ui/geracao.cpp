@@ -9,11 +9,10 @@
 #include "engine/relatorios.h"
 #include "engine/trabalho.h"
 #include "opendiretorio.h"
-#include "principal.h"
 #include "widgets/erros.h"
+#include "widgets/janelaprincipal.h"
 #include "widgets/mensageiro.h"
 #include "widgets/mostramodal.h"
-#include "widgets/pesquisaempresa.h"
 #include "widgets/programa.h"
 
 #include <QCheckBox>
@@ -536,7 +535,7 @@ void TfrmGeraArquivoTXT::bloqueiaDuranteExecucao(bool bloqueia)
     // other screens would share its connection.
     parametros_->setEnabled(!bloqueia);
     paginaArquivos_->setEnabled(!bloqueia);
-    if (auto* principal = qobject_cast<TFrmPrincipalRERED*>(window()))
+    if (JanelaPrincipal* principal = janelaPrincipalDe(this))
         principal->habilitaNavegacao(!bloqueia);
 }
 

@@ -3,7 +3,13 @@
 // whether or not it has a budget allocation.
 
 #include "pesquisas.h"
-#include "ui/geracao.h"
+
+// The row the entity search window returns (TABEMPRESA).
+struct EntidadePesquisada {
+    QString empresa;   // EMPRESA
+    QString nome;      // NOME
+    QString codmuntce; // CODMUNTCE
+};
 
 class TFrmPesquisaEmpresa : public JanelaPesquisa {
     Q_OBJECT
