@@ -1,6 +1,5 @@
 #include "frmpesquisatce.h"
 
-#include "frmrelacionamento.h"
 #include "relacionamento.h"
 #include "utilities/frmimportaxml.h"
 #include "widgets/mensageiro.h"
