@@ -1,6 +1,6 @@
 #include "conferencia.h"
 
-#include "app/linhasim.h"
+#include "engine/linhasim.h"
 #include "engine/formatadores.h"
 
 #include <QHash>

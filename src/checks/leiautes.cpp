@@ -1,10 +1,10 @@
 #include "leiautes.h"
 
 #include "app/documentos.h"
-#include "app/leiautefolha.h"
-#include "app/linhasim.h"
 #include "app/win1252.h"
 #include "engine/formatadores.h"
+#include "engine/linhasim.h"
+#include "payroll/leiautefolha.h"
 
 #include <QDate>
 

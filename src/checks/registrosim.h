@@ -3,7 +3,7 @@
 // them in the line, numbered from 1 as the layouts number them.
 
 #include "app/decimal.h"
-#include "app/linhasim.h"
+#include "engine/linhasim.h"
 
 #include <QString>
 #include <initializer_list>

@@ -2,9 +2,9 @@
 
 #include "apoio/demoteste.h"
 #include "app/arquivos.h"
-#include "app/importacaofolha.h"
 #include "checks/leiautes.h"
 #include "engine/catalogo.h"
+#include "payroll/importacaofolha.h"
 
 #include <QDir>
 #include <QFile>

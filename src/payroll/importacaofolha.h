@@ -4,7 +4,7 @@
 // month's rows of its municipality and adds its records. Any fault leaves the database as it was
 // and names the file, the line and the reason.
 
-#include "firebird.h"
+#include "app/firebird.h"
 #include "leiautefolha.h"
 
 #include <QString>
