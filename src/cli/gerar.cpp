@@ -9,6 +9,8 @@
 #include "engine/trabalho.h"
 #include "engine/geracao.h"
 #include "generators/geradores.h"
+#include "plataforma/sinais.h"
+#include "plataforma/terminal.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -18,15 +20,13 @@
 #include <QTextStream>
 
 #include <atomic>
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
 std::atomic<Geracao*> geracaoAtiva = nullptr;
 
-extern "C" void aoInterromper(int)
+void aoInterromper(plataforma::Pedido)
 {
     // Ctrl+C works as "Cancelar": the run stops when the current file is closed.
     if (Geracao* g = geracaoAtiva.load())
@@ -54,7 +54,7 @@ public:
     {
         if (substituirZip)
             return true;
-        if (!isatty(STDIN_FILENO)) {
+        if (!plataforma::entradaEhTerminal()) {
             cli::erro(linhasDeTela(texto) + QStringLiteral(" Não (use --substituir-zip)."));
             return false;
         }
@@ -103,7 +103,7 @@ private:
         std::fflush(stderr);
         desenhada_ = true;
     }
-    bool terminal_ = isatty(STDERR_FILENO);
+    bool terminal_ = plataforma::erroEhTerminal();
     bool desenhada_ = false;
     int posicao_ = 0, maximo_ = 0;
     QString legenda_;
@@ -200,9 +200,10 @@ public:
                 return 2;
             }
             geracaoAtiva = &g;
-            std::signal(SIGINT, aoInterromper);
-            const ResultadoGeracao r = g.executa(p);
-            std::signal(SIGINT, SIG_DFL);
+            const ResultadoGeracao r = [&] {
+                const plataforma::PedidosDoSistema pedidos({plataforma::Pedido::Interrupcao}, aoInterromper);
+                return g.executa(p);
+            }();
             geracaoAtiva = nullptr;
             obs.limpaBarra();
             if (r.erroBanco)

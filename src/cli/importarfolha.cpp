@@ -3,11 +3,11 @@
 #include "app/conexao.h"
 #include "app/importacaofolha.h"
 #include "comando.h"
+#include "plataforma/terminal.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -59,7 +59,7 @@ public:
         }
         return cli::comConexao(linha, [&](Conexao& conexao) {
             p.ano = conexao.ano();
-            const bool terminal = isatty(STDERR_FILENO);
+            const bool terminal = plataforma::erroEhTerminal();
             const folha::ResultadoImportacao r =
                 folha::importa(conexao.banco(), p, [terminal](int feitos, int total, const folha::ArquivoFolha& a) {
                     if (!terminal)

@@ -5,6 +5,7 @@
 #include "app/conexao.h"
 #include "app/motorembutido.h"
 #include "app/traducaoerros.h"
+#include "plataforma/terminal.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace cli {
 
@@ -90,13 +90,7 @@ int main(int argc, char** argv)
     // Printing the reports needs fonts, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // Qt's own fallback, without its warning on every run.
-        const QByteArray pasta = QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(getuid());
-        if (QDir().mkpath(QString::fromLocal8Bit(pasta)))
-            QFile::setPermissions(QString::fromLocal8Bit(pasta), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", pasta);
-    }
+    plataforma::preparaTerminal();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("rered-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RERED_VERSAO));

@@ -5,8 +5,8 @@
 #include "app/conexao.h"
 #include "app/motorembutido.h"
 #include "mensageiro.h"
+#include "plataforma/sinais.h"
 #include "principal.h"
-#include "sinalencerramento.h"
 
 #include <QScreen>
 
@@ -38,8 +38,8 @@ int main(int argc, char** argv)
         janela.setGeometry(tela->availableGeometry());
     janela.showMaximized();
     // A logout or shutdown (SIGTERM) ends the program in order; the connection closes on return.
-    SinalEncerramento sinal;
-    QObject::connect(&sinal, &SinalEncerramento::recebido, &janela, &TFrmPrincipalRERED::encerra);
+    plataforma::PedidosDoSistema pedidos({plataforma::Pedido::Encerramento});
+    QObject::connect(&pedidos, &plataforma::PedidosDoSistema::recebido, &janela, &TFrmPrincipalRERED::encerra);
     QObject::connect(&janela, &TFrmPrincipalRERED::encerrado, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     const int saida = app.exec();
     conexao.fecha();
