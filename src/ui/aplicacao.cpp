@@ -4,9 +4,6 @@
 #include "app/traducaoerros.h"
 #include "mensageiro.h"
 
-#include <QLibraryInfo>
-#include <QTranslator>
-
 namespace {
 
 Conexao* conexaoCompartilhada = nullptr;
@@ -55,17 +52,6 @@ bool encerramentoPedido()
 void pedeEncerramento(bool pedido)
 {
     encerrando = pedido;
-}
-
-QTranslator* instalaTraducaoQt()
-{
-    auto* traducao = new QTranslator(QCoreApplication::instance());
-    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || !QCoreApplication::installTranslator(traducao)) {
-        delete traducao;
-        return nullptr;
-    }
-    return traducao;
 }
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)

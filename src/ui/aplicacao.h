@@ -1,6 +1,8 @@
 #pragma once
 // The desktop application object and the one place where errors that no screen handled end up.
 
+#include "app/traducaoqt.h"
+
 #include <QApplication>
 #include <exception>
 #include <stdexcept>
@@ -30,19 +32,12 @@ bool executaProtegido(Acao&& acao)
     return false;
 }
 
-class QTranslator;
-
 // The program is ending because the session ends (SIGTERM): screens close without asking, a run
 // stops after the file being written.
 bool encerramentoPedido();
 void pedeEncerramento(bool pedido = true);
 // Dynamic property of a screen that refused to close now and closes once its work ends.
 inline constexpr char FechamentoPendente[] = "fechamentoPendente";
-
-// Loads Qt's own Brazilian Portuguese texts (standard buttons, print, file and preview dialogs,
-// context menus) from Qt's translations folder and installs them in the application. The
-// translator, parented to the application; nullptr when the file is not there.
-QTranslator* instalaTraducaoQt();
 
 // Catches what escapes an event handler, so that a failing screen never takes the program down.
 class Aplicacao : public QApplication {
