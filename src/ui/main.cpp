@@ -8,6 +8,7 @@
 #include "plataforma/sinais.h"
 #include "principal.h"
 
+#include <QIcon>
 #include <QScreen>
 
 #include <cstdio>
@@ -51,6 +52,10 @@ int main(int argc, char** argv)
     Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCM-CE [2012]"));
     QApplication::setApplicationVersion(QStringLiteral(RERED_VERSAO));
+    QIcon icone;
+    icone.addFile(QStringLiteral(":/rered/rered-64.png"));
+    icone.addFile(QStringLiteral(":/rered/rered-256.png"));
+    QApplication::setWindowIcon(icone);
 
     const QStringList argumentos = app.arguments();
     const QString usuario = argumentos.size() > 2 ? argumentos[2] : QString();
