@@ -8,7 +8,7 @@ namespace {
 
 const int Largura = 79;
 
-// `texto` in lines of at most `largura - recuo` characters, each line after the first indented.
+// `texto` in lines of at most `largura` characters, broken at its spaces.
 QStringList quebra(const QString& texto, int largura)
 {
     QStringList linhas;

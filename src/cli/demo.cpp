@@ -29,8 +29,9 @@ public:
     QString detalhes() const override
     {
         return QStringLiteral(
-            "Em DIR ficam o Torv.ini (modo local), o banco do exercício dados/ARQAAAA/TORVAAAA.FDB, com uma "
-            "prefeitura, uma câmara, um fundo e o movimento do ano, e os arquivos da folha de pagamento "
+            "Em DIR (--pasta, obrigatória) ficam o Torv.ini (modo local), o banco do exercício "
+            "dados/ARQAAAA/TORVAAAA.FDB, com uma prefeitura, uma câmara, fundos e o movimento do ano, e os "
+            "arquivos da folha de pagamento "
             "(dados/ARQAAAA/FOLHA e, para a importação, FOLHA e uma cópia danificada em FOLHA/DANIFICADA). "
             "Alguns dados têm problemas de propósito, para que o log de erros da geração tenha o que mostrar.\n\n"
             "O mesmo exercício, escala e semente dão sempre os mesmos dados. Uma pasta que já tem uma "

@@ -37,7 +37,7 @@ TEST(AjudaCli, CadaComandoTemAjudaCompletaComExemplosQueOProprioComandoAceita)
         EXPECT_FALSE(c->descricao().trimmed().isEmpty());
         for (const QCommandLineOption& o : ajuda::opcoesDe(*c)) {
             EXPECT_TRUE(o.description().trimmed().endsWith(u'.')) << texto(ajuda::nomesDaOpcao(o)) << " sem descrição";
-            EXPECT_TRUE(o.flags().testFlag(QCommandLineOption::HiddenFromHelp) == false);
+            EXPECT_FALSE(o.flags().testFlag(QCommandLineOption::HiddenFromHelp));
         }
         QList<int> status;
         for (const StatusSaida& s : c->statusSaida()) {
@@ -70,28 +70,29 @@ TEST(AjudaCli, ExemplosDoProgramaSaoComandosValidos)
     }
 }
 
-// What --help prints fits a terminal of 80 columns, and a long example stays a command a shell runs.
-TEST(AjudaCli, TextoCabeEmOitentaColunas)
+// What --help prints fits a terminal of 80 columns, and an example broken over lines is still,
+// its continuations joined, the command it shows.
+TEST(AjudaCli, TextoCabeEmOitentaColunasEExemplosQuebradosContinuamOsMesmos)
 {
     const auto lista = comandos();
-    QList<ajuda::Documento> documentos{ajuda::doPrograma(lista)};
-    for (const auto& c : lista)
-        documentos << ajuda::doComando(*c);
-    for (const ajuda::Documento& d : documentos) {
-        const QString t = ajuda::comoTexto(d);
-        for (const QString& linha : t.split(u'\n'))
-            EXPECT_LE(linha.size(), 79) << texto(linha);
-        // each example, with its continuations joined, is the line the help builds from its words
-        const QStringList linhas = t.split(u'\n');
+    for (const QString& linha : ajuda::comoTexto(ajuda::doPrograma(lista)).split(u'\n'))
+        EXPECT_LE(linha.size(), 79) << texto(linha);
+    for (const auto& c : lista) {
+        const QStringList linhas = ajuda::comoTexto(ajuda::doComando(*c)).split(u'\n');
+        QStringList mostrados;
         for (qsizetype i = 0; i < linhas.size(); ++i) {
+            EXPECT_LE(linhas[i].size(), 79) << texto(linhas[i]);
             if (!linhas[i].startsWith(QStringLiteral("  rered-cli ")))
                 continue;
-            QString comando = linhas[i];
+            QString comando = linhas[i].trimmed();
             while (comando.endsWith(QStringLiteral(" \\")) && i + 1 < linhas.size())
                 comando = comando.chopped(2) + u' ' + linhas[++i].trimmed();
-            EXPECT_FALSE(comando.contains(u'\\')) << texto(comando);
-            EXPECT_EQ(comando.trimmed().split(u' ').size() > 1, true);
+            mostrados << comando;
         }
+        QStringList esperados;
+        for (const Exemplo& e : c->exemplos())
+            esperados << ajuda::linhaDoExemplo(QStringLiteral("rered-cli ") + c->nome(), e);
+        EXPECT_EQ(mostrados, esperados) << texto(c->nome());
     }
 }
 
