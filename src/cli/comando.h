@@ -4,19 +4,39 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <stdexcept>
 #include <memory>
 #include <vector>
 
+// A use of a command in its help: the words after "rered-cli" and what they do.
+struct Exemplo {
+    QStringList argumentos;
+    QString explicacao;
+};
+
+// An exit status of a command and when it ends with it.
+struct StatusSaida {
+    int status;
+    QString quando;
+};
+
 class Comando {
 public:
     virtual ~Comando() = default;
     virtual QString nome() const = 0;
+    // One line: the list of commands shows it, the help starts with it.
     virtual QString descricao() const = 0;
+    // What else the help says (paragraphs separated by a blank line), or nothing.
+    virtual QString detalhes() const { return {}; }
+    // Its own options; every command also takes --pasta and --help.
     virtual QList<QCommandLineOption> opcoes() const { return {}; }
-    // Exit status: 0 done, 1 done with logged problems, 2 refused or failed.
+    // Exit status: 0 done, 1 done with logged problems, 2 refused or failed; each command says
+    // which it uses and when.
+    virtual QList<StatusSaida> statusSaida() const = 0;
+    virtual QList<Exemplo> exemplos() const = 0;
     virtual int executa(const QCommandLineParser& linha) = 0;
 };
 
