@@ -18,10 +18,10 @@
 #include "engine/geracao.h"
 #include "generators/bal.h"
 #include "generators/geradores.h"
+#include "plataforma/memoria.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -81,20 +81,6 @@ Medida executa(const QString& pasta, const Geradores& geradores, const QString& 
     return m;
 }
 
-// The peak resident memory of this process since it started (VmHWM). Not getrusage's maximum: on
-// Linux that carries over, through exec, the size of the parent the child was forked from.
-long picoDeMemoriaKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& linha : f.readAll().split('\n')) {
-        if (linha.startsWith("VmHWM:"))
-            return linha.mid(6).trimmed().split(' ').front().toLong();
-    }
-    return 0;
-}
-
 // One measurement in this process: "todos", or the trial balances in one form.
 int filho(const QString& pasta, const QString& mes, const QString& o_que)
 {
@@ -106,7 +92,8 @@ int filho(const QString& pasta, const QString& mes, const QString& o_que)
         bal::contabeisDiarios(g, o_que == u"porlinha" ? bal::Forma::PorLinha : bal::Forma::Agrupada);
         m = executa(pasta, g, mes, false);
     }
-    std::printf("%.3f %ld %ld %.3f\n", m.segundos, m.linhas, picoDeMemoriaKb() / 1024, m.conferencia);
+    std::printf("%.3f %ld %ld %.3f\n", m.segundos, m.linhas,
+                long(std::max<qint64>(0, plataforma::picoDeMemoria()) / (1024 * 1024)), m.conferencia);
     return 0;
 }
 

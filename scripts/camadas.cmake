@@ -11,15 +11,17 @@ if(NOT RAIZ)
 endif()
 get_filename_component(RAIZ "${RAIZ}" ABSOLUTE)
 
-# What each folder may include besides itself. The logic folders come first; every window folder
-# may use all of them. The desktop entry point fills the screen catalogue, so it sees every window.
-set(logica app engine payroll generators checks)
-set(permitidas_app "")
-set(permitidas_engine app)
-set(permitidas_payroll app engine)
-set(permitidas_generators app engine payroll)
-set(permitidas_checks app engine payroll generators)
-set(permitidas_demo app engine payroll)
+# What each folder may include besides itself. The platform's own code (what differs between
+# operating systems) is below everything; the logic folders come next; every window folder may use
+# all of them. The desktop entry point fills the screen catalogue, so it sees every window.
+set(logica plataforma app engine payroll generators checks)
+set(permitidas_plataforma "")
+set(permitidas_app plataforma)
+set(permitidas_engine plataforma app)
+set(permitidas_payroll plataforma app engine)
+set(permitidas_generators plataforma app engine payroll)
+set(permitidas_checks plataforma app engine payroll generators)
+set(permitidas_demo plataforma app engine payroll)
 set(permitidas_cli ${logica} demo)
 set(permitidas_widgets ${logica})
 set(permitidas_ui ${logica} widgets)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, everything the build, the demo and the tests need.
+# Installs, from Debian's packages, everything the build, the demo, the tests and the Debian
+# package (scripts/pacote.sh: CPack needs file, dpkg-shlibdeps comes with dpkg-dev) need.
 # Idempotent: does nothing when every package is already there.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ PACOTES=(
   libgtest-dev libgmock-dev
   qt6-translations-l10n
   xvfb xauth fonts-dejavu-core
+  dpkg-dev file desktop-file-utils groff-base
 )
 
 faltando=()

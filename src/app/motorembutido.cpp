@@ -1,5 +1,7 @@
 #include "motorembutido.h"
 
+#include "plataforma/instalacaofirebird.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -64,7 +66,7 @@ bool espelha(const QString& sistema, const QString& pasta, const QString& conf)
             }
             continue;
         }
-        if (!QFile::link(f.absoluteFilePath(), destino))
+        if (!plataforma::espelha(f.absoluteFilePath(), destino))
             return false;
     }
     return grava(pasta + u'/' + Conf, conf);
@@ -81,9 +83,7 @@ QString limites()
 
 QString raizDoSistema()
 {
-    const QStringList candidatas = {QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0"),
-                                    QStringLiteral("/usr/lib/aarch64-linux-gnu/firebird/3.0"),
-                                    QStringLiteral("/usr/lib/firebird/3.0"), QStringLiteral("/opt/firebird")};
+    const QStringList candidatas = plataforma::pastasFirebird();
     for (const QString& c : candidatas) {
         if (QFileInfo::exists(c + QStringLiteral("/intl/fbintl.conf")))
             return c;

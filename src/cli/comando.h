@@ -4,23 +4,41 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <stdexcept>
 #include <memory>
 #include <vector>
 
+// A use of a command in its help: the words after "rered-cli" and what they do.
+struct Exemplo {
+    QStringList argumentos;
+    QString explicacao;
+};
+
+// An exit status of a command and when it ends with it.
+struct StatusSaida {
+    int status;
+    QString quando;
+};
+
 class Comando {
 public:
     virtual ~Comando() = default;
     virtual QString nome() const = 0;
+    // One line: the list of commands shows it, the help starts with it.
     virtual QString descricao() const = 0;
-    virtual QList<QCommandLineOption> opcoes() const { return {}; }
-    // What --help shows after the options: how the command works, its exit statuses, examples.
+    // What else the help says (paragraphs separated by a blank line), or nothing.
     virtual QString detalhes() const { return {}; }
-    // Whether the command opens the year's database of a program folder (--pasta).
+    // Its own options; every command also takes --help, and --pasta when it opens the database.
+    virtual QList<QCommandLineOption> opcoes() const { return {}; }
+    // Whether it opens the year's database of a program folder (--pasta).
     virtual bool usaPasta() const { return true; }
-    // Exit status: 0 done, 1 done with logged problems, 2 refused or failed.
+    // Exit status: 0 done, 1 done with logged problems, 2 refused or failed; each command says
+    // which it uses and when.
+    virtual QList<StatusSaida> statusSaida() const = 0;
+    virtual QList<Exemplo> exemplos() const = 0;
     virtual int executa(const QCommandLineParser& linha) = 0;
 };
 

@@ -21,7 +21,7 @@ public:
     {
         return {
             {QStringLiteral("saida"),
-             QStringLiteral("A pasta de saída da geração (a que contém P<ano>), a pasta P<ano> ou o zip da entrega."),
+             QStringLiteral("A pasta de saída das gerações (a que contém P<ano>), a pasta P<ano> ou o zip da entrega."),
              QStringLiteral("DIR")},
             {QStringLiteral("referencia"), QStringLiteral("O mês da entrega, 01 a 12."), QStringLiteral("MM")},
             {QStringLiteral("entidade"),
@@ -34,22 +34,37 @@ public:
     QString detalhes() const override
     {
         return QStringLiteral(
-            "Confere os arquivos como foram gravados, como a geração faz ao terminar:\n"
-            "  - entre os arquivos do mês: empenhos, anulações, liquidações, pagamentos e estornos (.DCD)\n"
-            "    com o balancete da despesa (BD.BAL); cheques, deduções, folhas e diárias com as notas de\n"
-            "    pagamento (NP.DCD); notas fiscais com as liquidações e os seus itens; talões de receita\n"
-            "    com o balancete da receita (BR.BAL); créditos adicionais (.CRD) com o BD.BAL; a folha\n"
-            "    (FP.CPF) com as liquidações; e os balancetes contábeis (BE.BAL, BA.BAL) com os documentos;\n"
-            "  - com a entrega do mês anterior, quando está na mesma pasta (arquivos ou zip): os valores\n"
-            "    acumulados de BR, BD, RX e DX.BAL e os saldos de BC, BB, BE e BA.BAL.\n"
-            "Cada divergência sai com os dois arquivos, a chave, os dois valores e a diferença.\n"
-            "\n"
-            "Situação ao terminar: 0 quando tudo confere, 1 quando há divergência, 2 quando a entrega não\n"
-            "pôde ser encontrada ou lida.\n"
-            "\n"
-            "Exemplos:\n"
-            "  rered-cli conferir --saida demo/saida --referencia 03\n"
-            "  rered-cli conferir --saida demo/saida/P2026/057202603P000001.zip --referencia 03");
+            "Confere os arquivos como foram gravados, como a geração faz ao terminar. Entre os arquivos do mês: "
+            "empenhos, anulações, liquidações, pagamentos e estornos (.DCD) com o balancete da despesa (BD.BAL); "
+            "cheques, deduções, folhas e diárias com as notas de pagamento (NP.DCD); notas fiscais com as "
+            "liquidações e com os seus itens; talões de receita com o balancete da receita (BR.BAL); créditos "
+            "adicionais (.CRD) com o BD.BAL; a folha (FP.CPF) com as liquidações; e os balancetes contábeis "
+            "(BE.BAL, BA.BAL) com os documentos.\n\n"
+            "Com a entrega do mês anterior, quando ela está na mesma pasta (os arquivos ou o zip): os valores "
+            "acumulados de BR, BD, RX e DX.BAL e os saldos de BC, BB, BE e BA.BAL, que devem continuar os daquela "
+            "entrega.\n\n"
+            "Confere também cada registro de cada arquivo com o seu leiaute (quantidade de campos, tamanhos, "
+            "formatos, datas, códigos, dígitos de CPF e CNPJ, caracteres aceitos pelo tribunal) e os bytes de cada "
+            "arquivo, seja qual for o programa que os gravou. Cada divergência sai com os dois arquivos, a chave, "
+            "os dois valores e a diferença; de um mesmo tipo de problema, os cem primeiros e quantos mais houver.");
+    }
+    QList<StatusSaida> statusSaida() const override
+    {
+        return {{0, QStringLiteral("A entrega confere (avisos não contam).")},
+                {1, QStringLiteral("Algum arquivo diverge de outro, do mês anterior ou do seu leiaute.")},
+                {2, QStringLiteral("A entrega não foi encontrada, não é única (informe --entidade ou --exercicio) "
+                                   "ou não pôde ser lida.")}};
+    }
+    QList<Exemplo> exemplos() const override
+    {
+        return {
+            {{QStringLiteral("--saida"), QStringLiteral("/srv/sim"), QStringLiteral("--referencia"), QStringLiteral("03")},
+             QStringLiteral("Confere a entrega de março gravada em /srv/sim/PAAAA, e a sua continuidade com a de "
+                            "fevereiro, se estiver lá.")},
+            {{QStringLiteral("--saida"), QStringLiteral("/srv/sim/P2026/057202603P000001.zip"),
+              QStringLiteral("--referencia"), QStringLiteral("03")},
+             QStringLiteral("Confere a entrega de março que está no zip da prefeitura.")},
+        };
     }
 
     int executa(const QCommandLineParser& linha) override

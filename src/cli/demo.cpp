@@ -26,6 +26,31 @@ public:
              QStringLiteral("HOST/PORTA")},
         };
     }
+    QString detalhes() const override
+    {
+        return QStringLiteral(
+            "Em DIR (--pasta, obrigatória) ficam o Torv.ini (modo local), o banco do exercício "
+            "dados/ARQAAAA/TORVAAAA.FDB, com uma prefeitura, uma câmara, fundos e o movimento do ano, e os "
+            "arquivos da folha de pagamento "
+            "(dados/ARQAAAA/FOLHA e, para a importação, FOLHA e uma cópia danificada em FOLHA/DANIFICADA). "
+            "Alguns dados têm problemas de propósito, para que o log de erros da geração tenha o que mostrar.\n\n"
+            "O mesmo exercício, escala e semente dão sempre os mesmos dados. Uma pasta que já tem uma "
+            "instalação só é recriada com --substituir.");
+    }
+    QList<StatusSaida> statusSaida() const override
+    {
+        return {{0, QStringLiteral("A instalação foi criada.")},
+                {2, QStringLiteral("A pasta não foi informada ou já tem uma instalação, uma opção é inválida, ou "
+                                   "o banco não pôde ser criado.")}};
+    }
+    QList<Exemplo> exemplos() const override
+    {
+        return {{{QStringLiteral("--pasta"), QStringLiteral("/tmp/demo"), QStringLiteral("--ano"), QStringLiteral("2026")},
+                 QStringLiteral("Cria a demonstração do exercício de 2026 em /tmp/demo.")},
+                {{QStringLiteral("--pasta"), QStringLiteral("/tmp/grande"), QStringLiteral("--escala"),
+                  QStringLiteral("25"), QStringLiteral("--substituir")},
+                 QStringLiteral("Recria em /tmp/grande uma demonstração 25 vezes maior, para medir a velocidade.")}};
+    }
     int executa(const QCommandLineParser& linha) override
     {
         if (!linha.isSet(QStringLiteral("pasta"))) {

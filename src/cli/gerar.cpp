@@ -10,6 +10,8 @@
 #include "engine/trabalho.h"
 #include "engine/geracao.h"
 #include "generators/geradores.h"
+#include "plataforma/sinais.h"
+#include "plataforma/terminal.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -19,15 +21,13 @@
 #include <QTextStream>
 
 #include <atomic>
-#include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
 std::atomic<Geracao*> geracaoAtiva = nullptr;
 
-extern "C" void aoInterromper(int)
+void aoInterromper(plataforma::Pedido)
 {
     // Ctrl+C works as "Cancelar": the run stops when the current file is closed.
     if (Geracao* g = geracaoAtiva.load())
@@ -55,7 +55,7 @@ public:
     {
         if (substituirZip)
             return true;
-        if (!isatty(STDIN_FILENO)) {
+        if (!plataforma::entradaEhTerminal()) {
             cli::erro(linhasDeTela(texto) + QStringLiteral(" Não (use --substituir-zip)."));
             return false;
         }
@@ -104,7 +104,7 @@ private:
         std::fflush(stderr);
         desenhada_ = true;
     }
-    bool terminal_ = isatty(STDERR_FILENO);
+    bool terminal_ = plataforma::erroEhTerminal();
     bool desenhada_ = false;
     int posicao_ = 0, maximo_ = 0;
     QString legenda_;
@@ -164,14 +164,19 @@ public:
     {
         return {
             {QStringLiteral("referencia"), QStringLiteral("Referência: 00 (orçamento) ou o mês, 01 a 12."), QStringLiteral("RR")},
-            {QStringLiteral("responsabilidade"), QStringLiteral("PR, CA ou UG."), QStringLiteral("XX")},
-            {QStringLiteral("tipo-envio"), QStringLiteral("X (padrão), O, M, E ou A."), QStringLiteral("T")},
+            {QStringLiteral("responsabilidade"),
+             QStringLiteral("Responsável pelo envio: ") + listas::responsabilidades().join(QStringLiteral(", ")) + u'.',
+             QStringLiteral("XX")},
+            {QStringLiteral("tipo-envio"),
+             QStringLiteral("Tipo de envio: ") + listas::tiposEnvio().join(QStringLiteral(", "))
+                 + QStringLiteral(" (padrão: X)."),
+             QStringLiteral("T")},
             {QStringLiteral("municipio"), QStringLiteral("Código do município no TCM."), QStringLiteral("COD")},
             {QStringLiteral("entidade"), QStringLiteral("Código da entidade contábil."), QStringLiteral("COD")},
             {QStringLiteral("saida"), QStringLiteral("Diretório onde serão gravados os arquivos."), QStringLiteral("DIR")},
             {QStringLiteral("consolidar"), QStringLiteral("Fazer dados consolidados (somente PR).")},
             {QStringLiteral("zipar"), QStringLiteral("Zipar os arquivos gerados.")},
-            {QStringLiteral("grupos"), QStringLiteral("Grupos a gerar, por exemplo BAS,BAL (padrão: os da referência)."), QStringLiteral("LISTA")},
+            {QStringLiteral("grupos"), QStringLiteral("Grupos a gerar, separados por vírgula (padrão: os da referência)."), QStringLiteral("LISTA")},
             {QStringLiteral("desmarcar"), QStringLiteral("Arquivos a não gerar, por código: 101,205."), QStringLiteral("LISTA")},
             {QStringLiteral("substituir-zip"), QStringLiteral("Substitui um arquivo zip existente sem perguntar.")},
             {QStringLiteral("pdf-oficio"), QStringLiteral("Grava o ofício em PDF."), QStringLiteral("ARQ")},
@@ -179,6 +184,55 @@ public:
             {QStringLiteral("pdf-erros"), QStringLiteral("Grava o relatório de erros em PDF."), QStringLiteral("ARQ")},
             {QStringLiteral("log-sql"), QStringLiteral("Grava o SQL executado."), QStringLiteral("ARQ")},
             {QStringLiteral("resumo-json"), QStringLiteral("Grava a lista de status e o log de erros em JSON."), QStringLiteral("ARQ")},
+        };
+    }
+
+    QString detalhes() const override
+    {
+        QStringList grupos;
+        for (const QString& g : catalogo::grupos())
+            grupos << catalogo::legendaGrupo(g);
+        return QStringLiteral(
+                   "Faz o que o botão \"Gerar Arquivos\" da tela de geração faz: os arquivos vão para "
+                   "DIR/PAAAA, a lista de status e a quantidade de erros aparecem no fim e cada problema "
+                   "encontrado vai para o log de erros (--pdf-erros, --resumo-json). As opções omitidas vêm "
+                   "da última geração (TCMCEPARAM.ini), como a tela as lembra. Ao fim, a entrega é conferida "
+                   "como rered-cli conferir faz: cada divergência entre os arquivos do mês, ou com a entrega do "
+                   "mês anterior na mesma pasta, também vai para o log de erros.\n\n"
+                   "Num terminal, a barra de progresso aparece na saída de erros, e Ctrl+C funciona como "
+                   "\"Cancelar\": a geração para quando o arquivo em curso é fechado, e o arquivo inacabado é "
+                   "apagado. Um arquivo zip existente só é substituído com --substituir-zip ou com a "
+                   "resposta \"s\" no terminal. Uma geração por vez grava numa pasta de saída (PAAAA/RERED.LCK "
+                   "a reserva): uma segunda na mesma pasta é recusada.\n\n"
+                   "Grupos: ")
+               + grupos.join(QStringLiteral(", ")) + u'.';
+    }
+    QList<StatusSaida> statusSaida() const override
+    {
+        return {{0, QStringLiteral("A geração terminou sem erros no log (ou não havia nada a exportar) e tudo o "
+                                   "que foi pedido foi gravado.")},
+                {1, QStringLiteral("A geração terminou com erros no log, ou foi cancelada.")},
+                {2, QStringLiteral("Uma verificação recusou a geração, ela falhou, ou uma saída pedida (o zip, um "
+                                   "PDF, --log-sql, --resumo-json, as configurações, os arquivos de trabalho) não "
+                                   "pôde ser gravada; cada uma é apontada com a causa.")}};
+    }
+    QList<Exemplo> exemplos() const override
+    {
+        return {
+            {{QStringLiteral("--pasta"), QStringLiteral("/srv/torv"), QStringLiteral("--referencia"), QStringLiteral("03"),
+              QStringLiteral("--responsabilidade"), QStringLiteral("PR"), QStringLiteral("--municipio"), QStringLiteral("57"),
+              QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), QStringLiteral("/srv/sim"),
+              QStringLiteral("--pdf-erros"), QStringLiteral("erros-marco.pdf")},
+             QStringLiteral("Gera a entrega de março da prefeitura do município 57 em /srv/sim/PAAAA e grava o "
+                            "relatório de erros em PDF.")},
+            {{QStringLiteral("--pasta"), QStringLiteral("/srv/torv"), QStringLiteral("--referencia"), QStringLiteral("03"),
+              QStringLiteral("--grupos"), QStringLiteral("BAL"), QStringLiteral("--zipar"), QStringLiteral("--substituir-zip")},
+             QStringLiteral("Gera só os balancetes de março, com os demais parâmetros da última geração, e os "
+                            "compacta no arquivo zip da entrega, substituindo o existente.")},
+            {{QStringLiteral("--pasta"), QStringLiteral("/srv/torv"), QStringLiteral("--referencia"), QStringLiteral("00"),
+              QStringLiteral("--desmarcar"), QStringLiteral("205"), QStringLiteral("--pdf-oficio"), QStringLiteral("oficio.pdf"),
+              QStringLiteral("--pdf-etiqueta"), QStringLiteral("etiqueta.pdf")},
+             QStringLiteral("Gera a entrega do orçamento sem o arquivo 205 e grava o ofício e as etiquetas em PDF.")},
         };
     }
 
@@ -202,9 +256,10 @@ public:
                 return 2;
             }
             geracaoAtiva = &g;
-            std::signal(SIGINT, aoInterromper);
-            const ResultadoGeracao r = g.executa(p);
-            std::signal(SIGINT, SIG_DFL);
+            const ResultadoGeracao r = [&] {
+                const plataforma::PedidosDoSistema pedidos({plataforma::Pedido::Interrupcao}, aoInterromper);
+                return g.executa(p);
+            }();
             geracaoAtiva = nullptr;
             obs.limpaBarra();
             if (r.erroBanco)

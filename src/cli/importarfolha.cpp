@@ -3,11 +3,11 @@
 #include "app/conexao.h"
 #include "comando.h"
 #include "payroll/importacaofolha.h"
+#include "plataforma/terminal.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -36,10 +36,36 @@ public:
             {QStringLiteral("origem"), QStringLiteral("Pasta dos arquivos da folha (AP, DS, ... AF + AAAAMM.CPF)."),
              QStringLiteral("DIR")},
             {QStringLiteral("mes"), QStringLiteral("Mês de referência, 01 a 12."), QStringLiteral("MM")},
-            {QStringLiteral("substituir"), QStringLiteral("Exclui os dados já importados do mês antes de importar.")},
+            {QStringLiteral("substituir"), QStringLiteral("Substitui os dados já importados do mês; sem ela, um mês já importado fica "
+                                                           "como está.")},
         };
     }
 
+    QString detalhes() const override
+    {
+        return QStringLiteral(
+            "Os nove arquivos do mês (AP, DS, RA, IR, ER, CR, SR, FP e AF seguidos do ano e do mês, .CPF) vão "
+            "para as tabelas SIM951 a SIM959, como na tela \"Importação dos Arquivos da Folha de Pagto "
+            "(.CPF)\". Cada linha de cada arquivo presente é conferida antes (quantidade de itens, código do "
+            "registro, mês, município); depois, numa só transação, cada arquivo substitui o mês do seu "
+            "município. Um defeito não grava nada e é apontado por arquivo, linha e motivo.\n\n"
+            "Mostra uma linha por arquivo, com a quantidade de registros e a situação.");
+    }
+    QList<StatusSaida> statusSaida() const override
+    {
+        return {{0, QStringLiteral("Todos os arquivos presentes foram gravados.")},
+                {1, QStringLiteral("Um arquivo foi recusado, ou um mês já importado foi deixado como estava (falta "
+                                   "--substituir).")},
+                {2, QStringLiteral("A pasta de origem ou o mês foi recusado, ou o banco não abriu.")}};
+    }
+    QList<Exemplo> exemplos() const override
+    {
+        return {{{QStringLiteral("--pasta"), QStringLiteral("/srv/torv"), QStringLiteral("--origem"),
+                  QStringLiteral("/mnt/folha/2026"), QStringLiteral("--mes"), QStringLiteral("03"),
+                  QStringLiteral("--substituir")},
+                 QStringLiteral("Importa a folha de março que o sistema de pessoal gravou em /mnt/folha/2026, "
+                                "substituindo o que já havia sido importado do mês.")}};
+    }
     int executa(const QCommandLineParser& linha) override
     {
         folha::PedidoImportacao p;
@@ -59,7 +85,7 @@ public:
         }
         return cli::comConexao(linha, [&](Conexao& conexao) {
             p.ano = conexao.ano();
-            const bool terminal = isatty(STDERR_FILENO);
+            const bool terminal = plataforma::erroEhTerminal();
             const folha::ResultadoImportacao r =
                 folha::importa(conexao.banco(), p, [terminal](int feitos, int total, const folha::ArquivoFolha& a) {
                     if (!terminal)

@@ -11,6 +11,18 @@ public:
     {
         return QStringLiteral("Abre o banco do ano e mostra o cliente, o exercício e as pastas.");
     }
+    QList<StatusSaida> statusSaida() const override
+    {
+        return {{0, QStringLiteral("O banco abriu e as informações foram mostradas.")},
+                {2, QStringLiteral("O Torv.ini ou o banco do ano não foi encontrado, não abriu, ou não tem o "
+                                   "registro do cliente (CADCLI).")}};
+    }
+    QList<Exemplo> exemplos() const override
+    {
+        return {{{QStringLiteral("--pasta"), QStringLiteral("/srv/torv")},
+                 QStringLiteral("Confere se a instalação de /srv/torv abre: mostra o cliente, o exercício e as "
+                                "pastas B (bancos), D (dados) e TD (tabelas).")}};
+    }
     int executa(const QCommandLineParser& linha) override
     {
         return cli::comConexao(linha, [](Conexao& conexao) {

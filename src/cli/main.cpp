@@ -1,109 +1,13 @@
 // rered-cli: the program without windows. "rered-cli <comando> [opções]".
 
+#include "ajuda.h"
 #include "comando.h"
 
-#include "app/conexao.h"
 #include "app/motorembutido.h"
-#include "app/traducaoerros.h"
+#include "app/traducaoqt.h"
+#include "plataforma/terminal.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QTextStream>
-
-#include <cstdio>
-#include <unistd.h>
-
-namespace cli {
-
-QCommandLineOption opcaoPasta()
-{
-    return QCommandLineOption(QStringLiteral("pasta"),
-                              QStringLiteral("Pasta do programa (onde fica o Torv.ini)."), QStringLiteral("DIR"));
-}
-
-QString pastaPrograma(const QCommandLineParser& linha)
-{
-    if (linha.isSet(QStringLiteral("pasta")))
-        return linha.value(QStringLiteral("pasta"));
-    const QString ambiente = qEnvironmentVariable("RERED_PASTA");
-    return ambiente.isEmpty() ? QCoreApplication::applicationDirPath() : ambiente;
-}
-
-int comConexao(const QCommandLineParser& linha, const std::function<int(Conexao&)>& trabalho)
-{
-    try {
-        Conexao conexao{ConfiguracaoHost(Ambiente::comPasta(pastaPrograma(linha)))};
-        conexao.banco();
-        return trabalho(conexao);
-    } catch (const BancoNaoEncontrado& e) {
-        erro(e.texto());
-    } catch (const ErroPasta& e) {
-        erro(e.mensagem);
-    } catch (const std::exception& e) {
-        relataErro(e);
-    }
-    return 2;
-}
-
-void relataErro(const std::exception& e)
-{
-    const auto* banco = dynamic_cast<const fb::Erro*>(&e);
-    const traducao::ErroAplicacao a = banco ? traducao::classifica(*banco) : traducao::classifica(e);
-    const auto caixas = traducao::AppException(a, false);
-    for (const traducao::Caixa& c : caixas)
-        erro(c.titulo + QStringLiteral(": ") + QString(c.texto).replace(u'\r', u'\n'));
-    if (caixas.empty())
-        erro(a.mensagem);
-}
-
-void erro(const QString& texto)
-{
-    std::fputs(texto.toUtf8().constData(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-}
-
-void saida(const QString& texto)
-{
-    std::fputs(texto.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-} // namespace cli
-
-namespace {
-// "--saida <DIR>" and its text, in columns.
-QString ajudaDoComando(const Comando& c, const QList<QCommandLineOption>& opcoes)
-{
-    QString t = QStringLiteral("Uso: rered-cli %1 [opções]\n\n%2\n\nOpções:\n").arg(c.nome(), c.descricao());
-    const auto linha = [&t](const QString& nomes, const QString& texto) {
-        t += QStringLiteral("  %1  %2\n").arg(nomes, -24).arg(texto);
-    };
-    for (const QCommandLineOption& o : opcoes) {
-        QStringList nomes;
-        for (const QString& n : o.names())
-            nomes << (n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + n;
-        linha(nomes.join(QStringLiteral(", "))
-                  + (o.valueName().isEmpty() ? QString() : QStringLiteral(" <") + o.valueName() + u'>'),
-              o.description());
-    }
-    linha(QStringLiteral("-h, --help"), QStringLiteral("Mostra esta ajuda."));
-    if (!c.detalhes().isEmpty())
-        t += u'\n' + c.detalhes();
-    return t.trimmed();
-}
-
-int ajuda(const std::vector<std::unique_ptr<Comando>>& lista)
-{
-    QString t = QStringLiteral("Uso: rered-cli <comando> [opções]\n\nComandos:\n");
-    for (const auto& c : lista)
-        t += QStringLiteral("  %1  %2\n").arg(c->nome(), -8).arg(c->descricao());
-    t += QStringLiteral("\n\"rered-cli <comando> --help\" mostra as opções de cada comando.");
-    cli::saida(t);
-    return 0;
-}
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -111,39 +15,36 @@ int main(int argc, char** argv)
     // Printing the reports needs fonts, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        // Qt's own fallback, without its warning on every run.
-        const QByteArray pasta = QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(getuid());
-        if (QDir().mkpath(QString::fromLocal8Bit(pasta)))
-            QFile::setPermissions(QString::fromLocal8Bit(pasta), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", pasta);
-    }
+    plataforma::preparaTerminal();
     QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("rered-cli"));
+    QCoreApplication::setApplicationName(ajuda::Programa);
     QCoreApplication::setApplicationVersion(QStringLiteral(RERED_VERSAO));
+    instalaTraducaoQt(); // Qt's messages about a malformed option, in Portuguese
 
     const auto lista = comandos();
     const QStringList argumentos = app.arguments();
-    if (argumentos.size() < 2 || argumentos[1] == u"--help" || argumentos[1] == u"-h")
-        return ajuda(lista);
+    if (argumentos.size() < 2 || argumentos[1] == u"--help" || argumentos[1] == u"-h") {
+        cli::saida(ajuda::comoTexto(ajuda::doPrograma(lista)).trimmed());
+        return 0;
+    }
+    if (argumentos[1] == u"--version") {
+        cli::saida(ajuda::Programa + u' ' + QCoreApplication::applicationVersion());
+        return 0;
+    }
 
     for (const auto& c : lista) {
         if (c->nome() != argumentos[1])
             continue;
         QCommandLineParser linha;
-        linha.setApplicationDescription(c->descricao());
-        const QList<QCommandLineOption> opcoes =
-            c->usaPasta() ? QList<QCommandLineOption>{cli::opcaoPasta()} + c->opcoes() : c->opcoes();
-        linha.addHelpOption();
-        linha.addOptions(opcoes);
+        ajuda::preparaLinha(linha, *c);
         QStringList semComando = argumentos;
         semComando.removeAt(1);
         if (!linha.parse(semComando)) {
-            cli::erro(linha.errorText());
+            cli::erro(linha.errorText() + QStringLiteral("\n\"rered-cli %1 --help\" mostra as opções.").arg(c->nome()));
             return 2;
         }
         if (linha.isSet(QStringLiteral("help"))) {
-            cli::saida(ajudaDoComando(*c, opcoes));
+            cli::saida(ajuda::comoTexto(ajuda::doComando(*c)).trimmed());
             return 0;
         }
         if (!linha.positionalArguments().isEmpty()) {
@@ -153,6 +54,6 @@ int main(int argc, char** argv)
         return c->executa(linha);
     }
     cli::erro(QStringLiteral("Comando desconhecido: ") + argumentos[1]);
-    ajuda(lista);
+    cli::erro(ajuda::comoTexto(ajuda::doPrograma(lista)).trimmed());
     return 2;
 }

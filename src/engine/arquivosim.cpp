@@ -1,10 +1,9 @@
 #include "arquivosim.h"
 
 #include "app/win1252.h"
+#include "plataforma/errosistema.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 std::vector<int> limpaCamposDoRegistro(QStringList& campos, const QString& separador)
 {
@@ -37,32 +36,13 @@ std::vector<int> limpaCamposDoRegistro(QStringList& campos, const QString& separ
     return limpos;
 }
 
-namespace {
-// The system's reason for a failed write, in the user's words where it is a common one.
-QString motivo(int erro, const QString& padrao)
-{
-    switch (erro) {
-    case ENOSPC: return QStringLiteral("não há espaço livre no disco");
-    case EFBIG: return QStringLiteral("o arquivo excedeu o tamanho máximo permitido");
-#ifdef EDQUOT
-    case EDQUOT: return QStringLiteral("a cota de disco do usuário foi excedida");
-#endif
-    case EROFS: return QStringLiteral("o disco é somente leitura");
-    case EACCES:
-    case EPERM: return QStringLiteral("sem permissão de gravação");
-    case EIO: return QStringLiteral("erro de leitura e gravação no disco");
-    default: return erro != 0 ? QString::fromLocal8Bit(std::strerror(erro)) : padrao;
-    }
-}
-} // namespace
-
 ArquivoSim::ArquivoSim(const QString& caminho) : caminho_(caminho), f_(caminho)
 {
     QFile::remove(caminho);
-    errno = 0;
+    plataforma::esqueceErro();
     if (!f_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw ErroArquivo(QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                              .arg(caminho, motivo(errno, f_.errorString())));
+                              .arg(caminho, plataforma::motivoDaFalha(f_.errorString())));
 }
 
 void ArquivoSim::escreveCampos(const QStringList& campos, QStringView separador)
@@ -83,9 +63,9 @@ void ArquivoSim::descarrega()
     if (pendente_.isEmpty())
         return;
     const qint64 antes = f_.pos();
-    errno = 0;
+    plataforma::esqueceErro();
     const bool inteiro = f_.write(pendente_) == pendente_.size();
-    const QString causa = inteiro ? QString() : motivo(errno, f_.errorString());
+    const QString causa = inteiro ? QString() : plataforma::motivoDaFalha(f_.errorString());
     // On failure the file keeps the complete lines that reached it, and nothing of the next.
     const qint64 chegaram = inteiro ? pendente_.size() : std::max<qint64>(0, f_.size() - antes);
     const auto completas = std::upper_bound(fins_.begin(), fins_.end(), chegaram) - fins_.begin();

@@ -3,10 +3,10 @@
 #include "app/arquivos.h"
 #include "app/configuracaohost.h"
 #include "mensageiro.h"
+#include "plataforma/processo.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 #include <QVersionNumber>
 
@@ -16,21 +16,9 @@ QString VersaoPrograma()
     return QStringLiteral("%1.%2.%3.0").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
 }
 
-namespace {
-// Starts the program of a command line with its arguments followed by `mais`.
-bool iniciaDestacado(const QString& linhaComando, const QStringList& mais = {})
-{
-    QStringList partes = QProcess::splitCommand(linhaComando);
-    if (partes.isEmpty())
-        return false;
-    const QString programa = partes.takeFirst();
-    return QProcess::startDetached(programa, partes + mais);
-}
-} // namespace
-
 bool ExecutaPrograma(const QString& linhaComando)
 {
-    return iniciaDestacado(linhaComando);
+    return plataforma::iniciaDestacado(linhaComando);
 }
 
 bool AbreAjuda(const QString& topico, const QString& pastaPrograma)
@@ -47,7 +35,7 @@ bool AbreAjuda(const QString& topico, const QString& pastaPrograma)
         visor = QStringLiteral("hh.exe");
 #endif
     const bool aberto = visor.isEmpty() ? QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo))
-                                        : iniciaDestacado(visor, {arquivo + topico});
+                                        : plataforma::iniciaDestacado(visor, {arquivo + topico});
     if (!aberto)
         mensagem::avisa(QStringLiteral("Não foi possível abrir o Arquivo de Ajuda:\r\n") + arquivo + topico,
                         ajuda::Titulo);

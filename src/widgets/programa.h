@@ -8,8 +8,9 @@
 QString VersaoPrograma();
 
 // Starts a program as a new process, detached (no handle is kept). The command line is split
-// into program and arguments by QProcess::splitCommand (double quotes group words); it never
-// passes through a shell. False when the line is empty or the program did not start.
+// into program and arguments as the system reads one (plataforma/processo.h: off Windows, double
+// quotes group words); it never passes through a shell. False when the line is empty or the
+// program did not start.
 bool ExecutaPrograma(const QString& linhaComando);
 
 // Opens `topico` ("::/" + page) of the host help file "TORV9.chm" of the program folder (the

@@ -162,7 +162,7 @@ TEST(RereCli, ConferirListaAsDivergenciasDaEntregaESaiComOStatusDoResultado)
     s = roda({QStringLiteral("conferir"), QStringLiteral("--help")});
     EXPECT_EQ(s.status, 0);
     EXPECT_TRUE(s.out.startsWith(QStringLiteral("Uso: rered-cli conferir [opções]")) &&
-                s.out.contains(QStringLiteral("--referencia <MM>")) && s.out.contains(QStringLiteral("Exemplos:")) &&
+                s.out.contains(QStringLiteral("--referencia MM")) && s.out.contains(QStringLiteral("Exemplos:")) &&
                 !s.out.contains(QStringLiteral("--pasta")))
         << s.out.toStdString();
 }

@@ -12,7 +12,7 @@
 #include "ui/geracao.h"
 #include "ui/opendiretorio.h"
 #include "ui/principal.h"
-#include "ui/sinalencerramento.h"
+#include "plataforma/sinais.h"
 #include "widgets/erros.h"
 #include "widgets/mostramodal.h"
 #include "widgets/pesquisaempresa.h"
@@ -666,8 +666,8 @@ TEST_F(TelaGeracao, SigtermDuranteAExecucaoParaNoProximoRegistroSemPerguntarEEnc
     geradores_.adiciona(listaEntidades(&solto));
     const auto janela = janelaPrincipal();
     TFrmPrincipalRERED& principal = *janela;
-    SinalEncerramento sinal;
-    QObject::connect(&sinal, &SinalEncerramento::recebido, &principal, &TFrmPrincipalRERED::encerra);
+    plataforma::PedidosDoSistema pedidos({plataforma::Pedido::Encerramento});
+    QObject::connect(&pedidos, &plataforma::PedidosDoSistema::recebido, &principal, &TFrmPrincipalRERED::encerra);
     bool encerrado = false;
     QObject::connect(&principal, &TFrmPrincipalRERED::encerrado, [&] { encerrado = true; });
     QPointer<TfrmGeraArquivoTXT> t = abreGeracao(principal);

@@ -1,9 +1,10 @@
 // Qt's own texts in Portuguese: the standard buttons of the message boxes and the editing menu of
 // the text fields come from the Brazilian Portuguese translation the program loads at start-up.
 
-#include "ui/aplicacao.h"
+#include "app/traducaoqt.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
