@@ -9,8 +9,10 @@ using namespace visoes;
 
 namespace verificacoes {
 
-Parcela soma(const QString& arquivo, int campo, Chave chave,
-             std::function<bool(const RegistroSim&)> filtro)
+namespace {
+
+// A field of the records the filter takes, added up per key.
+Parcela soma(const QString& arquivo, int campo, Chave chave, std::function<bool(const RegistroSim&)> filtro = {})
 {
     return {arquivo, QStringLiteral("CAMPO ") + QString::number(campo), chave,
             [campo, filtro = std::move(filtro)](const RegistroSim& r) -> std::optional<Decimal> {
@@ -19,8 +21,6 @@ Parcela soma(const QString& arquivo, int campo, Chave chave,
                 return r.valor(campo);
             }};
 }
-
-namespace {
 
 // The same figure with its sign turned (annulments written as negative amounts).
 Parcela simetrico(const QString& arquivo, int campo, Chave chave,
