@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -239,13 +240,14 @@ std::vector<RegistroErro> executa(const std::vector<Verificacao>& verificacoes, 
     const auto entregaDe = [&](Mes m) { return m == Mes::Atual ? &atual : anterior; };
 
     // Every parcel of every check that can run, in the table of its file and key.
-    std::map<std::tuple<Mes, QString, Chave>, Tabela> tabelas;
+    std::map<std::tuple<Mes, QString, uintptr_t>, Tabela> tabelas; // by file and key function
     std::map<std::pair<Mes, QString>, std::vector<Tabela*>> porArquivo;
     const auto registra = [&](const Lado& l) {
         Lido lido;
         lido.contagem = contagem(l);
         for (const Parcela& p : l) {
-            const auto [it, nova] = tabelas.try_emplace({p.mes, p.arquivo, p.chave}, p.chave);
+            const auto [it, nova] =
+                tabelas.try_emplace({p.mes, p.arquivo, reinterpret_cast<uintptr_t>(p.chave)}, p.chave);
             if (nova)
                 porArquivo[{p.mes, p.arquivo}].push_back(&it->second);
             lido.parcelas.push_back({&it->second, it->second.acrescenta(&p)});

@@ -93,11 +93,10 @@ std::vector<Verificacao> continuidade(const QString& anoMes)
         {bd::Liquidado, "LIQUIDAÇÕES"},            {bd::EstornoLiquidacao, "ESTORNOS DE LIQUIDAÇÃO"},
         {bd::Pago, "PAGAMENTOS"},                  {bd::EstornoPagamento, "ESTORNOS DE PAGAMENTO"},
     };
-    const auto dotacaoBD = [](const RegistroSim& x) { return bd::dotacao(x); };
     for (const auto& [coluna, nome] : movimentos)
         r.push_back(verificacao(QString::fromUtf8(nome) + QStringLiteral(" ATÉ O MÊS"), QStringLiteral("DOTAÇÃO"),
-                                campo(bd::Arquivo, coluna + 1, coluna, dotacaoBD, Mes::Atual),
-                                campo(bd::Arquivo, coluna + 1, 0, dotacaoBD, Mes::Anterior), coluna + 1));
+                                campo(bd::Arquivo, coluna + 1, coluna, bd::dotacao, Mes::Atual),
+                                campo(bd::Arquivo, coluna + 1, 0, bd::dotacao, Mes::Anterior), coluna + 1));
 
     const auto conta = [](const RegistroSim& x) { return extra::conta(x); };
     for (const auto& [arquivo, nome] : {std::pair{extra::RX, "RECEITAS EXTRA-ORÇAMENTÁRIAS ATÉ O MÊS"},

@@ -9,8 +9,10 @@ using namespace visoes;
 
 namespace verificacoes {
 
-Parcela soma(const QString& arquivo, int campo, Chave chave,
-             std::function<bool(const RegistroSim&)> filtro)
+namespace {
+
+// A field of the records the filter takes, added up per key.
+Parcela soma(const QString& arquivo, int campo, Chave chave, std::function<bool(const RegistroSim&)> filtro = {})
 {
     return {arquivo, QStringLiteral("CAMPO ") + QString::number(campo), chave,
             [campo, filtro = std::move(filtro)](const RegistroSim& r) -> std::optional<Decimal> {
@@ -19,8 +21,6 @@ Parcela soma(const QString& arquivo, int campo, Chave chave,
                 return r.valor(campo);
             }};
 }
-
-namespace {
 
 // The same figure with its sign turned (annulments written as negative amounts).
 Parcela simetrico(const QString& arquivo, int campo, Chave chave,
@@ -112,13 +112,12 @@ std::function<bool(const RegistroSim&)> movimentoDaConta(const Diario& d, const 
 
 std::vector<Verificacao> documentosDaDespesa()
 {
-    const auto dotacaoBD = [](const RegistroSim& r) { return bd::dotacao(r); };
     const auto bdPorOrgao = [](int campo, std::function<bool(const RegistroSim&)> filtro = {}) {
         return soma(bd::Arquivo, campo, porOrgaoUnidade, std::move(filtro));
     };
     return {
         conferencia(QStringLiteral("EMPENHOS DO MÊS"), Dotacao, {soma(ne::Arquivo, ne::Valor, ne::dotacao)},
-                    {soma(bd::Arquivo, bd::Empenhado, dotacaoBD)}, ne::Valor,
+                    {soma(bd::Arquivo, bd::Empenhado, bd::dotacao)}, ne::Valor,
                     QStringLiteral("UM EMPENHO DO MÊS FOI ALTERADO ENTRE A GERAÇÃO DOS DOIS ARQUIVOS OU ESTÁ EM DOTAÇÃO "
                                    "SEM CADASTRO (ELEMENTO, PROJETO/ATIVIDADE). CONFIRA OS EMPENHOS DA DOTAÇÃO NO "
                                    "MÓDULO \"CONTAS\" > DESPESAS > EMPENHO E GERE OS DOIS ARQUIVOS NOVAMENTE.")),
@@ -222,7 +221,6 @@ std::vector<Verificacao> documentosDaDespesa()
 
 std::vector<Verificacao> creditosAdicionais()
 {
-    const auto dotacaoBD = [](const RegistroSim& r) { return bd::dotacao(r); };
     const auto dotacaoCRD = [](const RegistroSim& r) { return dotacao(r, crd::Dotacao); };
     const auto dotacaoMF = [](const RegistroSim& r) { return dotacao(r, crd::DotacaoMF); };
     const auto total = [](const RegistroSim&) { return QStringLiteral("TOTAL"); };
@@ -237,12 +235,12 @@ std::vector<Verificacao> creditosAdicionais()
                     {soma(bd::Arquivo, bd::Suplementado, total)}, crd::Superavit, solucao),
         conferencia(QStringLiteral("ANULAÇÕES DE DOTAÇÃO DO MÊS"), Dotacao,
                     {soma(crd::FA, crd::AnuladoFA, dotacaoCRD), soma(crd::MF, crd::MovidoMF, dotacaoMF)},
-                    {soma(bd::Arquivo, bd::AnulacaoDotacao, dotacaoBD)}, crd::AnuladoFA, solucao),
+                    {soma(bd::Arquivo, bd::AnulacaoDotacao, bd::dotacao)}, crd::AnuladoFA, solucao),
         conferencia(QStringLiteral("REMANEJAMENTOS RETIRADOS NO MÊS"), Dotacao,
-                    {simetrico(crd::RT, crd::RetiradoRT, dotacaoCRD)}, {soma(bd::Arquivo, bd::Subtraido, dotacaoBD)},
+                    {simetrico(crd::RT, crd::RetiradoRT, dotacaoCRD)}, {soma(bd::Arquivo, bd::Subtraido, bd::dotacao)},
                     crd::RetiradoRT, solucao),
         conferencia(QStringLiteral("REMANEJAMENTOS RECEBIDOS NO MÊS"), Dotacao,
-                    {soma(crd::DT, crd::DestinadoDT, dotacaoCRD)}, {soma(bd::Arquivo, bd::Acrescimo, dotacaoBD)},
+                    {soma(crd::DT, crd::DestinadoDT, dotacaoCRD)}, {soma(bd::Arquivo, bd::Acrescimo, bd::dotacao)},
                     crd::DestinadoDT, solucao),
     };
 }
@@ -302,7 +300,6 @@ std::vector<Verificacao> receitas(const QString& anoMes)
 // the allocations of BD.BAL are the ones compared.
 std::vector<Verificacao> contabilidadeDaDespesa(const QString& anoMes)
 {
-    const auto dotacaoBD = [](const RegistroSim& r) { return bd::dotacao(r); };
     const auto dotacaoBA = [](const RegistroSim& r) { return dotacao(r, 6); };
     std::vector<Verificacao> r;
     for (const ParContabil& p : paresDaDespesa()) {
@@ -312,12 +309,12 @@ std::vector<Verificacao> contabilidadeDaDespesa(const QString& anoMes)
         ba.figura = (debitos ? QStringLiteral("DÉBITOS DA CONTA ") : QStringLiteral("CRÉDITOS DA CONTA ")) + p.conta
                     + QStringLiteral(" NO MÊS");
         r.push_back(conferencia(p.nome + (debitos ? QStringLiteral(" - DÉBITOS DO MÊS") : QStringLiteral(" - CRÉDITOS DO MÊS")),
-                                Dotacao, {ba}, {campos(bd::Arquivo, p.colunas, dotacaoBD)}, campo,
+                                Dotacao, {ba}, {campos(bd::Arquivo, p.colunas, bd::dotacao)}, campo,
                                 QStringLiteral("A CONTABILIZAÇÃO DA EXECUÇÃO (CONTA ") + p.conta
                                     + QStringLiteral(") NÃO ACOMPANHA OS DOCUMENTOS DA DOTAÇÃO: UM LANÇAMENTO CONTÁBIL "
                                                      "FEITO À MÃO OU UM DOCUMENTO ALTERADO SEM REPROCESSAR A CONTABILIDADE. "
                                                      "REPROCESSE A CONTABILIDADE DO MÊS NO MÓDULO \"CONTAS\"."),
-                                Relacao::Iguais, Lado{registros(bd::Arquivo, dotacaoBD)}));
+                                Relacao::Iguais, Lado{registros(bd::Arquivo, bd::dotacao)}));
     }
     return r;
 }

@@ -42,8 +42,4 @@ const std::vector<ParContabil>& paresDaDespesa();
 // The revenue account whose month movements in BE.BAL must equal BR.BAL and AT.DCR.
 inline const QString ReceitaRealizada = QStringLiteral("6212");
 
-// Small pieces the tables are made of, shared with the tests.
-Parcela soma(const QString& arquivo, int campo, Chave chave,
-             std::function<bool(const RegistroSim&)> filtro = {});
-
 } // namespace verificacoes
