@@ -175,6 +175,7 @@ void TfrmAnoResumo::desenhaGrafico()
     grafico->addAxis(eixoY, Qt::AlignLeft);
     serie->attachAxis(eixoY);
     grafico->legend()->setAlignment(Qt::AlignBottom);
+    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     grafico->setLocalizeNumbers(true);
 
     auto* vista = new QChartView(grafico);
