@@ -1,6 +1,7 @@
 #include "ano.h"
 
 #include "engine/documento.h"
+#include "engine/relatorios.h"
 #include "engine/linhasim.h"
 #include "entrega.h"
 #include "registrosim.h"
@@ -99,14 +100,7 @@ Ano le(const QString& pasta, const QString& exercicio, const QString& entidade)
 }
 
 namespace {
-QString valor(const Decimal& v)
-{
-    const QString absoluto = v.abs().texto(2);
-    QString inteira = absoluto.left(absoluto.size() - 3);
-    for (qsizetype i = inteira.size() - 3; i > 0; i -= 3)
-        inteira.insert(i, u'.');
-    return (v.arredondado(2).negativo() ? QStringLiteral("-") : QString()) + inteira + u',' + absoluto.right(2);
-}
+using relatorios::valor;
 
 QString contagem(int n)
 {

@@ -88,9 +88,10 @@ ArquivoComparado comparaArquivo(const QString& arquivo, const Entrega& entregue,
     QStringList ordemHoje;
     percorre(hoje, [&](const QString& linha, const ItensSim& itens) {
         ++r.registrosHoje;
-        std::vector<Guardado>& g = deHoje[chaveDe(itens, linha, chave)];
+        const QString k = chaveDe(itens, linha, chave);
+        std::vector<Guardado>& g = deHoje[k];
         if (g.empty())
-            ordemHoje << chaveDe(itens, linha, chave);
+            ordemHoje << k;
         g.push_back({linha});
     });
 

@@ -10,6 +10,8 @@
 
 #include <QSaveFile>
 
+#include <cstdio>
+
 namespace {
 
 // The run's progress on one line of stderr, in a terminal.
