@@ -143,7 +143,7 @@ documento::Documento pagina(const Ano& a, const QString& cliente)
     c.avanca(6);
 
     // The bars: for each month the four totals side by side, each bar filled with close rules.
-    constexpr double Altura = 70, Barra = 3.2;
+    constexpr double Altura = 70, Barra = 4.5;
     Decimal maior;
     for (const Mes& m : a.meses)
         for (const Decimal* v : {&m.receita, &m.empenhado, &m.liquidado, &m.pago})
