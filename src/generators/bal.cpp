@@ -95,7 +95,6 @@ void registro301(Arquivo& a, const fb::Linha& r)
                          << TCE_Texto(SoNumeros(r[u"CODRE"]) + QStringLiteral("00"), 12) << TextoCodigo(1, r[u"GRUPOFONTE"])
                          << TextoCodigo(2, r[u"ESPECFONTE"]) << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1)
                          << valor(r[u"ORCADA_INICIAL"]) << Zero << Zero << valor(r[u"MES"]) << valor(r[u"ATUAL"]));
-    a.x.ReceitaMesBR += r[u"MES"].decimal();
     a.TotalArquivo1 += r[u"ATUAL"].decimal();
 }
 
@@ -534,11 +533,6 @@ void geradores::bal(Geradores& g)
         .consulta = consulta301,
         .registro = registro301,
         .oficio = oficioTotal1,
-        .preparo =
-            [](Arquivo& a) {
-                a.x.ReceitaMesBR = Decimal();
-                a.x.ReceitaMesBRApurada = true;
-            },
     });
     g.adiciona(gerador302());
     auto meses = std::make_shared<MesesExtra>();

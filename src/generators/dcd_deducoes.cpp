@@ -157,13 +157,9 @@ Gerador Gera611()
 
 // ---- 612 LQ.DCD: liquidations ----------------------------------------------------------------------
 
-const QStringList TiposFolha = {QStringLiteral("AN"), QStringLiteral("AC"), QStringLiteral("AD"),
-                                QStringLiteral("IN"), QStringLiteral("IC"), QStringLiteral("ID"),
-                                QStringLiteral("PN"), QStringLiteral("PC"), QStringLiteral("PD")};
-
 Gerador Gera612()
 {
-    Gerador g = comGestor(
+    return comGestor(
         {
             .codigo = QStringLiteral("612"),
             .consulta =
@@ -190,9 +186,6 @@ Gerador Gera612()
             if (!tipo.isEmpty() && tipo != u"00") {
                 folha = {TCE_AnoMes(r[u"DTLIQ"]), TCE_Texto(tipo, 2), TCE_Data(r[u"DTLIQ"]), TCE_Valor(2, vadem)};
                 a.TotalArquivo2 += vadem;
-                a.x.LiquidadoFolha += vadem;
-                if (TiposFolha.contains(tipo))
-                    a.x.LiquidadoPorTipoFolha[tipo] += vadem;
             }
             a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"]) << TCE_Data(r[u"DATAE"])
                                  << TextoCodigo(8, SoNumeros(r[u"NEMPG"])) << TCE_Data(r[u"DTLIQ"])
@@ -203,16 +196,6 @@ Gerador Gera612()
                                   gestor.Nome);
             a.TotalArquivo1 += vadem;
         });
-    // The payroll files of this run compare with this month's liquidations, never another run's.
-    g.preparo = [limpa = g.preparo](Arquivo& a) {
-        limpa(a);
-        a.x.LiquidadoFolha = Decimal();
-        a.x.LiquidadoPorTipoFolha.clear();
-        for (const QString& tipo : TiposFolha)
-            a.x.LiquidadoPorTipoFolha.insert(tipo, Decimal());
-        a.x.LiquidadoFolhaApurado = true;
-    };
-    return g;
 }
 
 // ---- 613 PF.DCD: payroll payment notes -------------------------------------------------------------

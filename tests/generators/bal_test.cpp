@@ -80,8 +80,7 @@ TEST_F(Balancetes, ReceitaOrcamentariaComMesNegativoEVerificacoesAntesDaLinha)
     }
     EXPECT_EQ(t.geracao().status()[0].imagem, ImagemStatus::Erro);
 
-    // the month of every record for the revenue check of TR.DCR; the year in the cover letter
-    EXPECT_EQ(t.geracao().valores().ReceitaMesBR, dec("-49.75"));
+    // the year in the cover letter
     const auto o = oficio(u"301"_s);
     ASSERT_EQ(o.size(), 1u);
     EXPECT_EQ(o[0].ORDEM, 1);
@@ -190,7 +189,6 @@ TEST_F(Balancetes, SemMovimentoNenhumArquivoFica)
     for (const LinhaStatus& s : t.geracao().status())
         EXPECT_EQ(s.imagem, ImagemStatus::SemInformacao) << qPrintable(s.arquivo);
     EXPECT_TRUE(t.geracao().oficio().empty());
-    EXPECT_EQ(t.geracao().valores().ReceitaMesBR, Decimal());
 }
 
 // BE.BAL and BA.BAL from their one statement and from the per-row subqueries agree byte for byte

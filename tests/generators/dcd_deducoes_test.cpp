@@ -153,33 +153,6 @@ TEST_F(Deducoes, Liquidacoes)
     EXPECT_EQ(oficio612[1]->ORDEM, 3);
     EXPECT_EQ(oficio612[1]->OBS, u"Folha"_s);
     EXPECT_EQ(oficio612[1]->VALOR, *Decimal::analisa(u"13650.00"));
-
-    const ValoresExecucao& x = t.geracao().valores();
-    EXPECT_TRUE(x.LiquidadoFolhaApurado);
-    EXPECT_EQ(x.LiquidadoFolha, *Decimal::analisa(u"13650.00")); // the unknown type XX counts here only
-    const std::vector<std::pair<QString, const char16_t*>> porTipo = {
-        {u"AN"_s, u"10000"}, {u"AC"_s, u"100"}, {u"AD"_s, u"200"}, {u"IN"_s, u"300"}, {u"IC"_s, u"400"},
-        {u"ID"_s, u"500"},   {u"PN"_s, u"600"}, {u"PC"_s, u"700"}, {u"PD"_s, u"800"}};
-    EXPECT_EQ(x.LiquidadoPorTipoFolha.size(), 9);
-    for (const auto& [tipo, valor] : porTipo)
-        EXPECT_EQ(x.LiquidadoPorTipoFolha.value(tipo), *Decimal::analisa(valor)) << tipo.toStdString();
-}
-
-// A run without LQ.DCD carries nothing of the previous run's payroll: the totals are zero and marked
-// as not gathered, so that the payroll check is skipped instead of comparing with another month.
-TEST_F(Deducoes, TotaisDaFolhaNaoPassamDeUmaGeracaoParaOutra)
-{
-    executaMarco();
-    ASSERT_TRUE(t.geracao().valores().LiquidadoFolhaApurado);
-    ASSERT_FALSE(t.geracao().valores().LiquidadoFolha.zero());
-
-    executaMarco({u"612"_s});
-    const ValoresExecucao& x = t.geracao().valores();
-    EXPECT_EQ(t.statusDe(u"LQ202603.DCD"_s), nullptr);
-    EXPECT_FALSE(x.LiquidadoFolhaApurado);
-    EXPECT_TRUE(x.LiquidadoFolha.zero());
-    for (const Decimal& v : x.LiquidadoPorTipoFolha)
-        EXPECT_TRUE(v.zero());
 }
 
 // The payroll payments of the month with the type of the liquidation each pays (February's payroll
