@@ -222,15 +222,20 @@ void registroExtra(Arquivo& a, const fb::Linha& r, const QString& complemento, c
 
 // ---- 305 BC.BAL, 306 BB.BAL ------------------------------------------------------------------
 
-// The first month's balances, whatever the reference month.
+// The balances of the reference month: each month opens with the one before's closing balance.
 QString consultaContabil(const ValoresExecucao&)
 {
     return QStringLiteral("SELECT A.BALCO, A.MES, A.UG, C.D_C, COALESCE(A.ISF, '-') AS ISF, A.SALDO_INICIAL, "
                           "A.DEBIT, A.CREDI, A.SALDO_FINAL "
                           "FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO "
-                          "WHERE (A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0) AND A.MES = 1 "
+                          "WHERE (A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0) AND A.MES = ? "
                           "AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1', '2', '3', '4', '7', '8') "
                           "ORDER BY A.BALCO");
+}
+
+fb::Parametros mesDaReferencia(const ValoresExecucao& x)
+{
+    return {x.dataInicial.month()};
 }
 
 void registroContabil(Arquivo& a, const fb::Linha& r, bool constantes)
@@ -565,11 +570,13 @@ void geradores::bal(Geradores& g)
         .codigo = QStringLiteral("305"),
         .consulta = consultaContabil,
         .registro = [](Arquivo& a, const fb::Linha& r) { registroContabil(a, r, true); },
+        .parametros = mesDaReferencia,
     });
     g.adiciona({
         .codigo = QStringLiteral("306"),
         .consulta = consultaContabil,
         .registro = [](Arquivo& a, const fb::Linha& r) { registroContabil(a, r, false); },
+        .parametros = mesDaReferencia,
     });
     bal::contabeisDiarios(g, bal::Forma::Agrupada);
 }

@@ -119,7 +119,9 @@ TEST_F(Balancetes, UnidadesComOMesmoNumeroDoTribunalNaoMultiplicamValores)
     EXPECT_EQ(oficio(u"304"_s).at(0).VALOR, dec("390.00"));
 }
 
-TEST_F(Balancetes, BalanceteContabilDeJaneiroComNaturezaDosSaldos)
+// The balances of the reference month, each with the nature its own sign gives; a month opens
+// with the balance the month before closed, account by account.
+TEST_F(Balancetes, BalanceteContabilDoMesComNaturezaDosSaldos)
 {
     // The managing unit is the entity's (the finance secretariat, court number 1) though UG.BAS
     // did not run, and every run resolves its own: a run for the câmara in between writes 99.
@@ -128,13 +130,29 @@ TEST_F(Balancetes, BalanceteContabilDeJaneiroComNaturezaDosSaldos)
     t.executa(t.pedido(u"03"_s, u"CA"_s, u"2"_s), {u"BAL"_s});
     EXPECT_TRUE(t.linhas(u"BC202603.BAL"_s).value(0).startsWith(u"\"305\",\"057\",202600,99,"_s));
     resultado = t.executa(t.pedido(u"03"_s), {u"BAL"_s});
-    EXPECT_EQ(t.linhas(u"BC202603.BAL"_s),
+    const QStringList marco = {u"\"305\",\"057\",202600,1,\"111110100000000\",202603,N,0,\"D\",900.00,1.00,2.00,\"D\",899.00"_s,
+                               u"\"305\",\"057\",202600,1,\"218810101000000\",202603,N,0,\"C\",20.00,5.00,20.00,\"C\",35.00"_s};
+    EXPECT_EQ(t.linhas(u"BC202603.BAL"_s), marco);
+    EXPECT_EQ(t.linhas(u"BB202603.BAL"_s),
+              (QStringList{u"\"306\",\"057\",202600,1,\"111110100000000\",202603,\"D\",900.00,1.00,2.00,\"D\",899.00"_s,
+                           u"\"306\",\"057\",202600,1,\"218810101000000\",202603,\"C\",20.00,5.00,20.00,\"C\",35.00"_s}));
+    EXPECT_EQ(oficio(u"305"_s).at(0).VALOR, Decimal());
+
+    // January: an opening of -150.00 is a credit, a closing of 200.00 a debit.
+    t.executa(t.pedido(u"01"_s), {u"BAL"_s});
+    EXPECT_EQ(t.linhas(u"BC202601.BAL"_s),
               (QStringList{u"\"305\",\"057\",202600,1,\"111110100000000\",202601,N,0,\"C\",150.00,500.00,150.00,\"D\",200.00"_s,
                            u"\"305\",\"057\",202600,1,\"218810101000000\",202601,N,0,\"C\",0.00,10.00,30.00,\"C\",20.00"_s}));
-    EXPECT_EQ(t.linhas(u"BB202603.BAL"_s),
-              (QStringList{u"\"306\",\"057\",202600,1,\"111110100000000\",202601,\"C\",150.00,500.00,150.00,\"D\",200.00"_s,
-                           u"\"306\",\"057\",202600,1,\"218810101000000\",202601,\"C\",0.00,10.00,30.00,\"C\",20.00"_s}));
-    EXPECT_EQ(oficio(u"305"_s).at(0).VALOR, Decimal());
+
+    // February closes where March opens (fields 9 and 10 against 13 and 14).
+    t.executa(t.pedido(u"02"_s), {u"BAL"_s});
+    const QStringList fevereiro = t.linhas(u"BC202602.BAL"_s);
+    ASSERT_EQ(fevereiro.size(), marco.size());
+    for (qsizetype i = 0; i < marco.size(); ++i) {
+        const QStringList f = fevereiro[i].split(u','), m = marco[i].split(u',');
+        EXPECT_EQ(f[4], m[4]);
+        EXPECT_EQ(f.mid(12, 2), m.mid(8, 2)) << m[4].toStdString();
+    }
 }
 
 // One record per month with entries, each with that month's debits and credits and the balances
