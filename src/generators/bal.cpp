@@ -146,48 +146,23 @@ Gerador gerador302()
 
 // ---- 303 RX.BAL, 304 DX.BAL ------------------------------------------------------------------
 
-// 303: the accounts' receipts up to the month, one row per entity, court account, organ and unit.
+// 303: the accounts' receipts, one row per entity, court account, organ and unit, with the row's
+// own receipts of the month and up to it. Both take the same entries (positive, of accounts that
+// are not the 3237 transit ones), so a month's year to date is the last month's plus this month's.
 QString consulta303(const ValoresExecucao& x)
 {
     return QStringLiteral("SELECT E.EMPRESA, COALESCE(R.BALCO_TCE, R.BALCO) AS COD_TCE, R.ORGAOREC AS ORGAO, "
-                          "R.UNIDADEREC AS UNIDADE, SUM(A.VAREC) AS ACUMULADO "
-                          "FROM RECEIT A "
-                          "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
-                          "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
-                          "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                          "WHERE R.EXTRA = 'S' AND A.DTLAN <= ")
+                          "R.UNIDADEREC AS UNIDADE, COALESCE(SUM(CASE WHEN A.DTLAN >= ")
+           + x.DataInicial
+           + QStringLiteral(" THEN A.VAREC END), 0) AS MES, SUM(A.VAREC) AS ACUMULADO "
+                            "FROM RECEIT A "
+                            "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
+                            "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
+                            "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
+                            "WHERE R.EXTRA = 'S' AND A.DTLAN <= ")
            + x.DataFinal + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades
            + QStringLiteral(") AND R.BALCO NOT LIKE '3237%' AND A.VAREC > 0 "
                             "GROUP BY 1, COALESCE(R.BALCO_TCE, R.BALCO), 3, 4 ORDER BY 3, 4, 2");
-}
-
-// The month of 303 belongs to the entity and the court account, whatever the organ and unit, and
-// takes every receipt of the account's court code (the 3237 transit accounts and the negative
-// entries included). Read once per file, by entity and court account.
-using MesesExtra = QHash<QString, Decimal>;
-
-QString chaveMesExtra(const fb::Valor& empresa, const fb::Valor& codigo)
-{
-    return empresa.texto() + u'|' + codigo.texto().trimmed();
-}
-
-MesesExtra mesesExtra(Arquivo& a)
-{
-    const fb::Resultado r = a.consulta(
-        QStringLiteral("SELECT R.EMPRESA, COALESCE(R.BALCO_TCE, R.BALCO) AS COD_TCE, SUM(A.VAREC) AS MES "
-                       "FROM RECEIT A "
-                       "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
-                       "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
-                       "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                       "WHERE R.EXTRA = 'S' AND A.DTLAN BETWEEN ")
-        + a.x.DataInicial + QStringLiteral(" AND ") + a.x.DataFinal + QStringLiteral(" AND R.EMPRESA IN (")
-        + a.x.ListaEntidades + QStringLiteral(") GROUP BY 1, 2"));
-    MesesExtra meses;
-    for (size_t i = 0; i < r.tamanho(); ++i) {
-        if (!r.valor(i, 1).nulo())
-            meses.insert(chaveMesExtra(r.valor(i, 0), r.valor(i, 1)), r.valor(i, 2).decimal());
-    }
-    return meses;
 }
 
 // 304: the payments of the extra-budget allocations up to the month, one row per unit, entity,
@@ -211,11 +186,11 @@ QString consulta304(const ValoresExecucao& x)
 
 // 303 and 304: the same record; 304's carried-over commitments complete their court account
 // with their year.
-void registroExtra(Arquivo& a, const fb::Linha& r, const QString& complemento, const Decimal& mes)
+void registroExtra(Arquivo& a, const fb::Linha& r, const QString& complemento)
 {
     a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"])
                          << SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), complemento))
-                         << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1) << Zero << Zero << TCE_Valor(2, mes)
+                         << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1) << Zero << Zero << valor(r[u"MES"])
                          << valor(r[u"ACUMULADO"]));
     a.TotalArquivo1 += r[u"ACUMULADO"].decimal();
 }
@@ -546,24 +521,16 @@ void geradores::bal(Geradores& g)
             },
     });
     g.adiciona(gerador302());
-    auto meses = std::make_shared<MesesExtra>();
     g.adiciona({
         .codigo = QStringLiteral("303"),
         .consulta = consulta303,
-        .registro =
-            [meses](Arquivo& a, const fb::Linha& r) {
-                const Decimal mes =
-                    r[u"COD_TCE"].nulo() ? Decimal() : meses->value(chaveMesExtra(r[u"EMPRESA"], r[u"COD_TCE"]));
-                registroExtra(a, r, QString(), mes);
-            },
+        .registro = [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, QString()); },
         .oficio = oficioTotal1,
-        .preparo = [meses](Arquivo& a) { *meses = mesesExtra(a); },
     });
     g.adiciona({
         .codigo = QStringLiteral("304"),
         .consulta = consulta304,
-        .registro =
-            [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, r[u"ANO_RESTO"].texto(), r[u"MES"].decimal()); },
+        .registro = [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, r[u"ANO_RESTO"].texto()); },
         .oficio = oficioTotal1,
     });
     g.adiciona({

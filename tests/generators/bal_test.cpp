@@ -90,13 +90,26 @@ TEST_F(Balancetes, ReceitaOrcamentariaComMesNegativoEVerificacoesAntesDaLinha)
 
 TEST_F(Balancetes, ExtraOrcamentariasComContasDoTribunal)
 {
-    executa(u"generators/fixtures/bal.sql"_s);
-    // The INSS month takes the negative entry and the 3237 account of the same court code, which
-    // is not listed; the judicial deposits take their court code.
-    EXPECT_EQ(t.linhas(u"RX202603.BAL"_s),
-              (QStringList{u"\"303\",\"057\",202600,\"03\",\"01\",100010000,202601,\"C\",0.00,0.00,60.00,60.00"_s,
-                           u"\"303\",\"057\",202600,\"03\",\"01\",218810101,202601,\"C\",0.00,0.00,42.00,540.00"_s}));
-    EXPECT_EQ(oficio(u"303"_s).at(0).VALOR, dec("600.00"));
+    // The INSS account is also kept by a second unit.
+    executa(u"generators/fixtures/bal.sql"_s,
+            u"INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, ORGAOREC, UNIDADEREC, CODLOREC, BALCO, BALCO_TCE) "
+            "VALUES (13, 1, '0.0.0.0.00.00', 'S', '03', '02', '0302', '218810101', NULL);"
+            "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (15, 13, '2026-02-20', 20.00);"
+            "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (16, 13, '2026-03-21', 8.00);"_s);
+    // The month and the year to date of a row take the same receipts, those of its own organ and
+    // unit: not the negative entry, not the 3237 account that shares the court code; the judicial
+    // deposits take their court code.
+    const QStringList marco = {u"\"303\",\"057\",202600,\"03\",\"01\",100010000,202601,\"C\",0.00,0.00,60.00,60.00"_s,
+                               u"\"303\",\"057\",202600,\"03\",\"01\",218810101,202601,\"C\",0.00,0.00,40.00,540.00"_s,
+                               u"\"303\",\"057\",202600,\"03\",\"02\",218810101,202601,\"C\",0.00,0.00,8.00,28.00"_s};
+    EXPECT_EQ(t.linhas(u"RX202603.BAL"_s), marco);
+    EXPECT_EQ(oficio(u"303"_s).at(0).VALOR, dec("628.00"));
+    // So February's year to date and March's month make March's year to date, row by row.
+    t.executa(t.pedido(u"02"_s), {u"BAL"_s});
+    EXPECT_EQ(t.linhas(u"RX202602.BAL"_s),
+              (QStringList{u"\"303\",\"057\",202600,\"03\",\"01\",218810101,202601,\"C\",0.00,0.00,0.00,500.00"_s,
+                           u"\"303\",\"057\",202600,\"03\",\"02\",218810101,202601,\"C\",0.00,0.00,20.00,20.00"_s}));
+    t.executa(t.pedido(u"03"_s), {u"BAL"_s});
 
     // Payables of 2016 and of this year on the same 3211 account: two rows, each with its own
     // payments (2016: 150 in March, 200 to date; this year: 100 and 100); the order of rows that tie
