@@ -15,7 +15,9 @@ namespace {
 // ---- Payments ------------------------------------------------------------------------------------
 // 604 and 605 describe the same payments: every cheque or transfer of 605 has its payment note in
 // 604, so both take the same commitments (budgetary, or extra-budget of the 3211 accounts; no
-// annulment) and leave out the same organ 99, whose payments the court does not receive.
+// annulment) and leave out the same organ 99, whose payments the court does not receive. Neither
+// names the creditor, so a commitment whose creditor the register lacks is paid all the same (601
+// logs the missing creditor).
 
 QString pagamentosDoArquivo()
 {
@@ -41,8 +43,8 @@ Gerador Gera604()
                                       "MAX(S.APAGAR) AS PAGAR FROM   VIEWVAPAG A   INNER JOIN SITUACAO(")
                        + x.DataFinal
                        + QStringLiteral(") S ON S.PKEMP = A.PKEMP   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER "
-                                        "JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA  "
-                                        " INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA WHERE ")
+                                        "JOIN DESDIS C ON C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = "
+                                        "C.EMPRESA WHERE ")
                        + filtroEntidadeMes(x, QStringLiteral("A.DTPAG")) + pagamentosDoArquivo()
                        + QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9 ORDER BY 1,2,5,6,7,8");
             },
@@ -83,8 +85,8 @@ Gerador Gera605()
                                       "A.NUMSUB,   A.PKEMP,   A.DTLAN,   S.BANCO,   S.AGENCIA,   S.CONTAC,   A.CHEQUE,  "
                                       " A.CONTA,   SUM(A.VALOR) AS VALOR FROM   RATEIO_PAGAMENTO A   INNER JOIN DESCON S "
                                       "ON S.CONTA = A.CONTA   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN "
-                                      "DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA   INNER "
-                                      "JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA WHERE ")
+                                      "DESDIS C ON C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA "
+                                      "WHERE ")
                        + filtroEntidadeMes(x, QStringLiteral("A.DTLAN")) + pagamentosDoArquivo()
                        + QStringLiteral("  AND (COALESCE(S.BANCO, '') <> '000') GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13 "
                                         "ORDER BY 1,2,5,6,7,8,13,12");
