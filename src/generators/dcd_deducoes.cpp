@@ -112,14 +112,16 @@ Gerador Gera610()
             .codigo = QStringLiteral("610"),
             .consulta =
                 [](const ValoresExecucao& x) {
-                    // A reversal (A) names the liquidation it reverses (Q) by NUMSUBA.
+                    // A reversal (A) names the liquidation it reverses (Q) by NUMSUBA. Budget
+                    // liquidations only, as LQ.DCD and BD.BAL count them.
                     return QStringLiteral("SELECT   B.ORGAO,   B.UNIDADE,   B.CODLO,   D.DATAE AS DTEMP,   D.NEMPG,   "
                                           "Q.DATAE AS DTLIQ,   A.DATAE AS DTEST,   SUM(A.VADEM*-1) AS VALOR FROM   "
                                           "VIEWLIQ A   INNER JOIN DESPES D ON D.PKEMP = A.PKEMP   INNER JOIN DESDIS B "
                                           "ON B.FICHA = D.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA   "
                                           "LEFT JOIN VIEWLIQ Q ON Q.PKEMP = A.PKEMP AND Q.NUMSUB = A.NUMSUBA WHERE ")
                            + filtroEntidadeMes(x, QStringLiteral("A.DATAE"))
-                           + QStringLiteral("  AND (A.VADEM < 0) GROUP BY 1,2,3,4,5,6,7 ORDER BY 1,2,5,6,7");
+                           + QStringLiteral("  AND (B.EXTRA = 'N')   AND (A.VADEM < 0) GROUP BY 1,2,3,4,5,6,7 ORDER BY "
+                                            "1,2,5,6,7");
                 },
         },
         [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {

@@ -86,8 +86,9 @@ TEST_F(Deducoes, CadaDeducaoTemSuaNotaDePagamento)
         EXPECT_TRUE(notas.contains(d.split(u',').mid(3, 6).join(u','))) << d.toStdString();
 }
 
-// The reversal of liquidation 3 with the date of the liquidation it reverses; the payment the bank
-// returned, under its own number; both with the unit's first registered manager.
+// The reversal of liquidation 3 with the date of the liquidation it reverses (the reversal of an
+// extra-budget liquidation is none of this file's); the payment the bank returned, under its own
+// number; both with the unit's first registered manager.
 TEST_F(Deducoes, EstornosDeLiquidacaoEDePagamento)
 {
     executaMarco();
