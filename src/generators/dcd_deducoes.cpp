@@ -40,25 +40,18 @@ Gerador comGestor(Gerador g, const std::function<void(Arquivo&, const fb::Linha&
     return g;
 }
 
-// The court's code of an extra-budget account: the one the relationship window gives the account
-// (EXTRA), else the one kept on the allocation itself. No fallback to the host's own chart: a code
-// the court does not know is logged, not written as if it were its.
-QString codigoContaExtra(const QString& alocacao)
+// The extra-budget account's court code, the host's account and its description (COD_TCE, BALCO,
+// DESCRICAO), with EXTRA joined by juncaoContaExtra.
+QString colunasContaExtra(const QString& alocacao)
 {
-    return QStringLiteral("COALESCE(NULLIF(TRIM(X.BALCO_TCE), ''), NULLIF(TRIM(") + alocacao
-           + QStringLiteral(".BALCO_TCE), '')) AS COD_TCE, ") + alocacao
+    return codigoContaExtra(alocacao) + QStringLiteral(" AS COD_TCE, ") + alocacao
            + QStringLiteral(".BALCO, X.DESCRICAO, ");
-}
-QString juncaoContaExtra(const QString& alocacao)
-{
-    return QStringLiteral("  LEFT JOIN EXTRA X ON X.EXTRA = ") + alocacao + QStringLiteral(".FICHA_EXTRA AND X.EMPRESA = ")
-           + alocacao + QStringLiteral(".EMPRESA ");
 }
 
 // The account in the court's coding, digits only (a carried-over commitment adds its year).
 QString contaTribunal(const fb::Linha& r, const QString& complemento)
 {
-    return SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), complemento));
+    return contaExtraTribunal(r[u"COD_TCE"].texto(), r[u"BALCO"].texto(), complemento);
 }
 
 void verificaContaExtra(Arquivo& a, int campo, const fb::Linha& r)
@@ -84,7 +77,7 @@ Gerador Gera609()
                 // and commitment date that NP.DCD gives the same payment.
                 return QStringLiteral("SELECT   C.ORGAO,   C.UNIDADE,   Z.EMPRESA,   B.DATAE AS DTEMP,   B.NEMPG,   "
                                       "A.NUMSUB,   A.PKEMP,   A.DTPAG,   ")
-                       + codigoContaExtra(QStringLiteral("R"))
+                       + colunasContaExtra(QStringLiteral("R"))
                        + QStringLiteral("E.VALOR FROM   DESCSUB E   INNER JOIN VIEWVAPAG A ON A.PKEMP = E.PKEMP AND "
                                         "A.NUMSUB = E.NUMSUB   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN "
                                         "DESDIS C ON C.FICHA = B.FICHA   INNER JOIN RECDIS R ON R.FICHA = E.FICHA   "
@@ -274,7 +267,7 @@ Gerador Gera614()
                 // Reversals (negative commitments) go to XE.DCD only.
                 return QStringLiteral("SELECT   ") + UnidadeDoCodlo
                        + QStringLiteral("A.NEMPG,   Z.EMPRESA,   D.BANCO,   D.AGENCIA,   D.CONTAC,   ")
-                       + codigoContaExtra(QStringLiteral("B"))
+                       + colunasContaExtra(QStringLiteral("B"))
                        + QStringLiteral("R.CHEQUE AS CHEQN,   A.DATAE,   R.DTLAN,   R.CODIGO AS ID,   D.BALCO AS "
                                         "BALCO_CONTA,   F.NOME,   R.VALOR,   IIF(R.ORDEM = 1, COALESCE(DS.DESCO, 0), "
                                         "0) AS DESCO,   A.ANO_RESTO FROM   ")
@@ -332,7 +325,7 @@ Gerador Gera615()
                     // The reversal is a negative commitment on the account, with the split that
                     // returned the money.
                     return QStringLiteral("SELECT   ") + UnidadeDoCodlo + QStringLiteral("Z.EMPRESA,   ")
-                           + codigoContaExtra(QStringLiteral("B"))
+                           + colunasContaExtra(QStringLiteral("B"))
                            + QStringLiteral("D.BANCO,   D.AGENCIA,   D.CONTAC,   R.CHEQUE AS CHEQN,   A.DATAE,   "
                                             "R.DTLAN,   R.CODIGO AS ID,   A.PRODU,   B.CODLO,   A.ANO_RESTO FROM   "
                                             "DESPES A   INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP   INNER "

@@ -5,6 +5,7 @@
 #include "apoio/geracaoteste.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,11 +53,12 @@ struct Deducoes : ::testing::Test {
 // Each deduction once, under the payment it was withheld from: the first payment of the commitment
 // carries two, the second one, April's stays out; organ, unit and commitment date are those of
 // the commitment, whatever units share the entity's court number; the court's code of the account
-// register comes before the receipt account's; the union dues without any are logged.
+// register comes before the receipt account's; the union dues without any are written with the
+// host's account, as every file of the delivery writes it, and logged.
 TEST_F(Deducoes, DeducoesDasNotasDePagamento)
 {
     executaMarco();
-    const QString sindicato = uR"("609","057",202600,"03","01",20260105,"00000003","001","00000002",,202603,100.00,"E")"_s;
+    const QString sindicato = uR"("609","057",202600,"03","01",20260105,"00000003","001","00000002",218810199,202603,100.00,"E")"_s;
     const QStringList linhas = t.linhas(u"DP202603.DCD"_s);
     EXPECT_EQ(linhas,
               (QStringList{
@@ -201,13 +203,14 @@ TEST_F(Deducoes, NotasDePagamentoDasFolhas)
 // Each payment split of the month once: a numeric cheque with its check digit (kind 1), a transfer
 // by the split's number (kind 2), the cash box (kind 9, the all-zero cheque is no cheque); both
 // discounts of the payment summed on its first split only; a payable of 2025 in the court's
-// coding; the account without court code and the expense without creditor logged; April's split,
+// coding; the account without court code written as the host's and logged, the expense without
+// creditor logged; April's split,
 // the discount splits and the reversals are not expenses of the month.
 TEST_F(Deducoes, DespesasExtraOrcamentarias)
 {
     executaMarco();
     const QString sindicato =
-        uR"("614","057",202600,"02","01",000000000,"0001","012345","0000123456","00000000000000000006",202603,"6",20260314,100.00,0.00,2,)"_s
+        uR"("614","057",202600,"02","01",218810199,"0001","012345","0000123456","00000000000000000006",202603,"6",20260314,100.00,0.00,2,)"_s
         + campoEmBranco(60);
     const QStringList linhas = t.linhas(u"XD202603.DCD"_s);
     EXPECT_EQ(linhas,
@@ -227,13 +230,13 @@ TEST_F(Deducoes, DespesasExtraOrcamentarias)
 }
 
 // The reversals of the month with the split that returned the money: a numeric cheque written as
-// it is (no check digit), otherwise the split's number; the reversal without justification and the
-// account without court code logged.
+// it is (no check digit), otherwise the split's number; the reversal without justification logged,
+// and the account without court code written as the host's and logged.
 TEST_F(Deducoes, EstornosDeDespesasExtraOrcamentarias)
 {
     executaMarco();
     const QString semJustificativa =
-        uR"("615","057",202600,"02","01",000000000,"0104","000567","0000009871","000123",20260324,202603,)"_s + Gestora
+        uR"("615","057",202600,"02","01",218810199,"0104","000567","0000009871","000123",20260324,202603,)"_s + Gestora
         + u","_s + campoEmBranco(255);
     const QStringList linhas = t.linhas(u"XE202603.DCD"_s);
     EXPECT_EQ(linhas,
@@ -247,6 +250,35 @@ TEST_F(Deducoes, EstornosDeDespesasExtraOrcamentarias)
               (std::vector<QStringList>{semCodigo(6, semJustificativa),
                                         {u"14"_s, u"JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"_s, Minimo, QString(),
                                          Invalido, semJustificativa}}));
+}
+
+// One account, one code in every file of the delivery: the union dues, whose account has no court
+// code, are written with the host's account in the payments trial balance, the deductions, the
+// extra-budget expenses and their reversals, and logged in each.
+TEST_F(Deducoes, ContaSemCodigoDoTribunalIgualEmTodosOsArquivos)
+{
+    t.executa(t.pedido(u"03"_s), {u"BAL"_s, u"DCD"_s});
+    const QString dx = uR"("304","057",202600,"02","01",218810199,202601,"C",0.00,0.00,100.00,100.00)"_s;
+    EXPECT_EQ(t.linhas(u"DX202603.BAL"_s), QStringList{dx});
+    EXPECT_EQ(t.errosDe(u"304 - BALANCETES DE DESPESAS EXTRA-ORÇAMENTÁRIAS"_s), (std::vector<QStringList>{semCodigo(6, dx)}));
+    const std::vector<std::tuple<const char*, const char*, int>> arquivos = {
+        {"DP202603.DCD", "609 - DEDUÇÕES DE NOTAS DE PAGAMENTOS", 10},
+        {"XD202603.DCD", "614 - DESPESAS EXTRA-ORÇAMENTÁRIAS", 6},
+        {"XE202603.DCD", "615 - ESTORNOS DE DESPESAS EXTRA-ORÇAMENTÁRIAS", 6}};
+    for (const auto& [arquivo, tipo, campo] : arquivos) {
+        QStringList doSindicato;
+        for (const QString& l : t.linhas(QString::fromLatin1(arquivo))) {
+            if (l.split(u',').at(campo - 1) == u"218810199")
+                doSindicato << l;
+        }
+        ASSERT_EQ(doSindicato.size(), 1) << arquivo;
+        std::vector<QStringList> erros;
+        for (const QStringList& e : t.errosDe(QString::fromUtf8(tipo))) {
+            if (e[1].startsWith(u"BALCO:"))
+                erros.push_back(e);
+        }
+        EXPECT_EQ(erros, (std::vector<QStringList>{semCodigo(campo, doSindicato.front())})) << arquivo;
+    }
 }
 
 // A month without any of these movements writes none of the seven files.
