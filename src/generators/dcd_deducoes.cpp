@@ -7,37 +7,31 @@
 #include "geradores.h"
 #include "parametrizacao.h"
 
-#include <QHash>
 #include <memory>
 
 namespace {
 
 // ---- Shared by these files -------------------------------------------------------------------------
 
-// The unit's manager (CarregaGestor), read once per unit and file.
-class GestoresDoArquivo {
-public:
-    void limpa() { gestores_.clear(); }
-    const Gestor& de(Arquivo& a, const fb::Linha& r)
-    {
-        const QString codlo = r[u"CODLO"].texto();
-        auto it = gestores_.find(codlo);
-        if (it == gestores_.end())
-            it = gestores_.insert(codlo, EstaEmBranco(codlo) ? Gestor{} : a.CarregaGestor(codlo));
-        return *it;
-    }
-
-private:
-    QHash<QString, Gestor> gestores_;
-};
-
-// A generator that names the manager of each record's unit.
-Gerador comGestor(Gerador g, const std::function<void(Arquivo&, const fb::Linha&, const Gestor&)>& registro)
+// A generator whose records name the document's officer (ordenadorDoDocumento), in office on the
+// date of column `data`; the officers are read once per file.
+using RegistroComOrdenador = std::function<void(Arquivo&, const fb::Linha&, const Responsavel&)>;
+Gerador comOrdenador(Gerador g, QStringView data, const RegistroComOrdenador& registro)
 {
-    auto gestores = std::make_shared<GestoresDoArquivo>();
-    g.registro = [gestores, registro](Arquivo& a, const fb::Linha& r) { registro(a, r, gestores->de(a, r)); };
-    g.preparo = [gestores](Arquivo&) { gestores->limpa(); };
+    auto gestores = std::make_shared<QuadroGestores>();
+    g.registro = [gestores, data, registro](Arquivo& a, const fb::Linha& r) {
+        registro(a, r, ordenadorDoDocumento(*gestores, r, r[data].data()));
+    };
+    g.preparo = [gestores](Arquivo& a) { *gestores = QuadroGestores::carrega(a); };
     return g;
+}
+
+// The officer's name of a record: a missing officer is logged once, by the lookup; a registered
+// name too short by the file's own check.
+void verificaNomeResponsavel(Arquivo& a, int campo, const QString& rotulo, const Responsavel& r)
+{
+    if (r.falta.isEmpty())
+        a.ValidaTamanhoMinimo(campo, rotulo, QString(), r.nome);
 }
 
 // The extra-budget account's court code, the host's account and its description (COD_TCE, BALCO,
@@ -100,7 +94,7 @@ Gerador Gera609()
 
 Gerador Gera610()
 {
-    return comGestor(
+    return comOrdenador(
         {
             .codigo = QStringLiteral("610"),
             .consulta =
@@ -108,19 +102,21 @@ Gerador Gera610()
                     // A reversal (A) names the liquidation it reverses (Q) by NUMSUBA. Budget
                     // liquidations only, as LQ.DCD and BD.BAL count them.
                     return QStringLiteral("SELECT   B.ORGAO,   B.UNIDADE,   B.CODLO,   D.DATAE AS DTEMP,   D.NEMPG,   "
-                                          "Q.DATAE AS DTLIQ,   A.DATAE AS DTEST,   SUM(A.VADEM*-1) AS VALOR FROM   "
+                                          "Q.DATAE AS DTLIQ,   A.DATAE AS DTEST,   Z.EMPRESA,   SUM(A.VADEM*-1) AS VALOR FROM   "
                                           "VIEWLIQ A   INNER JOIN DESPES D ON D.PKEMP = A.PKEMP   INNER JOIN DESDIS B "
                                           "ON B.FICHA = D.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA   "
                                           "LEFT JOIN VIEWLIQ Q ON Q.PKEMP = A.PKEMP AND Q.NUMSUB = A.NUMSUBA WHERE ")
                            + filtroEntidadeMes(x, QStringLiteral("A.DATAE"))
-                           + QStringLiteral("  AND (B.EXTRA = 'N')   AND (A.VADEM < 0) GROUP BY 1,2,3,4,5,6,7 ORDER BY "
-                                            "1,2,5,6,7");
+                           + QStringLiteral("  AND (B.EXTRA = 'N')   AND (A.VADEM < 0) GROUP BY 1,2,3,4,5,6,7,8 ORDER "
+                                            "BY 1,2,5,6,7");
                 },
         },
-        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+        u"DTEST",
+        [](Arquivo& a, const fb::Linha& r, const Responsavel& ordenador) {
             a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TCE_Data(r[u"DTLIQ"]) << TCE_Data(r[u"DTEST"])
-                                 << TCE_AnoMes(r[u"DTEST"]) << TCE_Texto(gestor.Nome, 40)
+                                 << TCE_AnoMes(r[u"DTEST"]) << TCE_Texto(ordenador.nome, 40)
                                  << TCE_Texto(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255));
+            verificaResponsavel(a, 11, rotuloEmpenho(r), ordenador);
         });
 }
 
@@ -128,25 +124,27 @@ Gerador Gera610()
 
 Gerador Gera611()
 {
-    return comGestor(
+    return comOrdenador(
         {
             .codigo = QStringLiteral("611"),
             .consulta =
                 [](const ValoresExecucao& x) {
                     // A reversal is a payment of negative value on a budget commitment.
                     return QStringLiteral("SELECT   C.ORGAO,   C.UNIDADE,   C.CODLO,   B.DATAE AS DTEMP,   B.NEMPG,   "
-                                          "A.NUMSUB,   A.PKEMP,   A.DTPAG,   SUM(A.VAPAG*-1) AS VAPAG FROM   VIEWVAPAG "
+                                          "A.NUMSUB,   A.PKEMP,   A.DTPAG,   Z.EMPRESA,   SUM(A.VAPAG*-1) AS VAPAG FROM   VIEWVAPAG "
                                           "A   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON "
                                           "C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA WHERE ")
                            + filtroEntidadeMes(x, QStringLiteral("A.DTPAG"))
                            + QStringLiteral("  AND (C.EXTRA = 'N')   AND (B.VADEM > 0)   AND (A.VAPAG < 0) GROUP BY "
-                                            "1,2,3,4,5,6,7,8 ORDER BY 1,2,5,6");
+                                            "1,2,3,4,5,6,7,8,9 ORDER BY 1,2,5,6");
                 },
         },
-        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+        u"DTPAG",
+        [](Arquivo& a, const fb::Linha& r, const Responsavel& ordenador) {
             a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TextoCodigo(3, r[u"NUMSUB"]) << notaPagamento(r)
-                                 << TCE_Data(r[u"DTPAG"]) << TCE_AnoMes(r[u"DTPAG"]) << TCE_Texto(gestor.Nome, 40)
+                                 << TCE_Data(r[u"DTPAG"]) << TCE_AnoMes(r[u"DTPAG"]) << TCE_Texto(ordenador.nome, 40)
                                  << TCE_Texto(QStringLiteral("ESTORNO DO PAGAMENTO"), 255));
+            verificaResponsavel(a, 12, rotuloEmpenho(r), ordenador);
         });
 }
 
@@ -158,7 +156,7 @@ const QStringList TiposFolha = {QStringLiteral("AN"), QStringLiteral("AC"), QStr
 
 Gerador Gera612()
 {
-    Gerador g = comGestor(
+    Gerador g = comOrdenador(
         {
             .codigo = QStringLiteral("612"),
             .consulta =
@@ -178,7 +176,8 @@ Gerador Gera612()
                     a.oficio(3, QStringLiteral("Folha"), a.TotalArquivo2);
                 },
         },
-        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+        u"DTLIQ",
+        [](Arquivo& a, const fb::Linha& r, const Responsavel& ordenador) {
             const Decimal vadem = r[u"VADEM"].decimal();
             const QString tipo = r[u"TIPO"].texto().trimmed();
             QStringList folha = {QStringLiteral("0"), Vazio, QStringLiteral("0"), QStringLiteral("0.00")};
@@ -191,11 +190,11 @@ Gerador Gera612()
             }
             a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"]) << TCE_Data(r[u"DATAE"])
                                  << TextoCodigo(8, SoNumeros(r[u"NEMPG"])) << TCE_Data(r[u"DTLIQ"])
-                                 << TCE_AnoMes(r[u"DTLIQ"]) << TCE_Texto(SoNumeros(gestor.CPF), 11)
-                                 << TCE_Texto(gestor.Nome, 40) << TextoCodigo(3, r[u"NUMSUB"]) << TCE_Valor(2, vadem)
+                                 << TCE_AnoMes(r[u"DTLIQ"]) << TCE_Texto(SoNumeros(ordenador.cpf), 11)
+                                 << TCE_Texto(ordenador.nome, 40) << TextoCodigo(3, r[u"NUMSUB"]) << TCE_Valor(2, vadem)
                                  << folha);
-            a.ValidaTamanhoMinimo(11, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"), QString(),
-                                  gestor.Nome);
+            verificaCpfResponsavel(a, 10, rotuloEmpenho(r), ordenador);
+            verificaNomeResponsavel(a, 11, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"), ordenador);
             a.TotalArquivo1 += vadem;
         });
     // The payroll files of this run compare with this month's liquidations, never another run's.
@@ -317,7 +316,7 @@ Gerador Gera614()
 
 Gerador Gera615()
 {
-    return comGestor(
+    return comOrdenador(
         {
             .codigo = QStringLiteral("615"),
             .consulta =
@@ -327,7 +326,7 @@ Gerador Gera615()
                     return QStringLiteral("SELECT   ") + UnidadeDoCodlo + QStringLiteral("Z.EMPRESA,   ")
                            + colunasContaExtra(QStringLiteral("B"))
                            + QStringLiteral("D.BANCO,   D.AGENCIA,   D.CONTAC,   R.CHEQUE AS CHEQN,   A.DATAE,   "
-                                            "R.DTLAN,   R.CODIGO AS ID,   A.PRODU,   B.CODLO,   A.ANO_RESTO FROM   "
+                                            "R.DTLAN,   R.CODIGO AS ID,   A.PRODU,   B.CODLO,   A.ANO_RESTO,   A.NEMPG FROM   "
                                             "DESPES A   INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP   INNER "
                                             "JOIN DESCON D ON D.CONTA = R.CONTA   INNER JOIN DESDIS B ON B.FICHA = "
                                             "A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA ")
@@ -336,7 +335,8 @@ Gerador Gera615()
                            + QStringLiteral("ORDER BY 1,2, A.DATAE, R.CODIGO");
                 },
         },
-        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+        u"DTLAN",
+        [](Arquivo& a, const fb::Linha& r, const Responsavel& ordenador) {
             const QString cheque = r[u"CHEQN"].texto().trimmed();
             const QString documento = chequeNumerado(cheque) ? cheque : r[u"ID"].texto();
             const QString produ = r[u"PRODU"].texto();
@@ -344,10 +344,11 @@ Gerador Gera615()
                                  << TCE_Codigo(9, contaTribunal(r, r[u"ANO_RESTO"].texto()))
                                  << TextoCodigo(4, r[u"BANCO"]) << TextoCodigo(6, SoNumeros(r[u"AGENCIA"]))
                                  << TextoCodigo(10, SoNumeros(r[u"CONTAC"])) << TCE_Texto(documento, 20)
-                                 << TCE_Data(r[u"DTLAN"]) << TCE_AnoMes(r[u"DATAE"]) << TCE_Texto(gestor.Nome, 40)
+                                 << TCE_Data(r[u"DTLAN"]) << TCE_AnoMes(r[u"DATAE"]) << TCE_Texto(ordenador.nome, 40)
                                  << TCE_Texto(produ, 255));
             verificaContaExtra(a, 6, r);
-            a.ValidaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), QString(), gestor.Nome);
+            verificaResponsavel(a, 13, rotuloEmpenho(r), ordenador);
+            verificaNomeResponsavel(a, 13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), ordenador);
             a.ValidaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"), QString(), produ);
         });
 }

@@ -51,22 +51,14 @@ Gerador Gera604()
         .registro =
             [gestores](Arquivo& a, const fb::Linha& r) {
                 const QDate pagamento = r[u"DTPAG"].data();
-                const QString codlo = r[u"CODLO"].texto();
-                const int empresa = int(r[u"EMPRESA"].inteiro());
                 // The expense authoriser who signed the payment: in office on its date.
-                const QString unidade = gestores->unidadeResponsavel(codlo, empresa);
-                const Gestor gestor =
-                    gestores->vigente(unidade, pagamento, Funcao::OrdenadorDespesa).value_or(Gestor{});
+                const Responsavel ordenador = ordenadorDoDocumento(*gestores, r, pagamento);
                 const QString nota = notaPagamento(r);
                 a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TextoCodigo(3, r[u"NUMSUB"]) << nota
                                      << competencia(r, u"DTPAG") << nota << TCE_Data(pagamento)
                                      << TCE_Valor(2, r[u"VAPAG"]) << TCE_Valor(2, r[u"PAGAR"])
-                                     << TCE_Texto(SoNumeros(gestor.CPF), 11) << TCE_Texto(gestor.Nome, 40));
-                const QString id = QStringLiteral("EMPENHO: ") + r[u"NEMPG"].texto() + QStringLiteral(" - ENTIDADE: ")
-                                   + r[u"EMPRESA"].texto();
-                verificaResponsavel(a, 15, id,
-                                    responsavel(*gestores, QString(), codlo, empresa, pagamento,
-                                                Funcao::OrdenadorDespesa));
+                                     << TCE_Texto(SoNumeros(ordenador.cpf), 11) << TCE_Texto(ordenador.nome, 40));
+                verificaCpfResponsavel(a, 15, rotuloEmpenho(r), ordenador);
             },
         .preparo = [gestores](Arquivo& a) { *gestores = QuadroGestores::carrega(a); },
     };
@@ -99,8 +91,7 @@ Gerador Gera605()
                                      << TextoCodigo(10, SoNumeros(r[u"CONTAC"])) << nota << competencia(r, u"DTLAN")
                                      << TCE_Data(r[u"DTLAN"]) << TCE_Valor(2, r[u"VALOR"]) << QStringLiteral("2"));
 
-                const QString id = QStringLiteral("EMPENHO: ") + r[u"NEMPG"].texto() + QStringLiteral(" - ENTIDADE: ")
-                                   + r[u"EMPRESA"].texto();
+                const QString id = rotuloEmpenho(r);
                 const QString vazio = QStringLiteral("CAMPO VAZIO");
                 if (EstaEmBranco(r[u"ORGAO"].texto()))
                     a.erro(4, QStringLiteral("CÓDIGO DO ORGÃO"), QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA "),

@@ -107,8 +107,8 @@ TEST_F(Deducoes, EstornosDeLiquidacaoEDePagamento)
 }
 
 // One record per liquidation of the month: the ordinary ones with empty payroll fields, a record
-// of each payroll type with its competence, type, date and value; the unit without manager logged
-// on every record (the name is field 11); the file's total and the payroll total on the cover
+// of each payroll type with its competence, type, date and value; the unit without expense
+// authoriser logged once on every record (against its CPF, field 10); the file's total and the payroll total on the cover
 // letter; the month's payroll by type kept for the payroll files.
 TEST_F(Deducoes, Liquidacoes)
 {
@@ -143,9 +143,12 @@ TEST_F(Deducoes, Liquidacoes)
     contaCampos(linhas, 17);
 
     std::vector<QStringList> erros;
-    for (qsizetype i = 3; i < esperadas.size(); ++i)
-        erros.push_back({u"11"_s, u"NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"_s, Minimo, QString(), Invalido,
-                         esperadas[i]});
+    for (qsizetype i = 3; i < esperadas.size(); ++i) {
+        const QString dia = esperadas[i].split(u',').at(7).mid(6, 2);
+        erros.push_back({u"10"_s, u"EMPENHO: 00003 - ENTIDADE: 1"_s,
+                         u"NENHUM ORDENADOR DE DESPESA DA UNIDADE 0301 TEM MANDATO EM "_s + dia + u"/03/2026."_s,
+                         u"INFORME NO MENU CADASTRO > GESTORES E ORDENADORES"_s, u"CAMPO VAZIO"_s, esperadas[i]});
+    }
     EXPECT_EQ(t.errosDe(u"612 - LIQUIDAÇÕES"_s), erros);
 
     const auto oficio612 = oficio(u"612"_s);
@@ -279,6 +282,69 @@ TEST_F(Deducoes, ContaSemCodigoDoTribunalIgualEmTodosOsArquivos)
         }
         EXPECT_EQ(erros, (std::vector<QStringList>{semCodigo(campo, doSindicato.front())})) << arquivo;
     }
+}
+
+// Every payment, liquidation and reversal names the expense authoriser in office on its own date,
+// not the unit's first registered officer: the first one's term ends on the 15th, the next begins
+// on the 18th (registered without CPF), the licitação officer is never named; nobody covers the
+// 16th and 17th, which is logged.
+TEST_F(Deducoes, OrdenadorEmExercicioNaDataDeCadaDocumento)
+{
+    t.instalacao.executa(u"UPDATE RERED_GEST SET DT_FIM = '2026-03-15' WHERE CODIGO = 1;"
+                         "INSERT INTO RERED_GEST (CODIGO, NOME, TIPO, CODLO, CPF, DT_INICIO) "
+                         "VALUES (3, 'Novo Ordenador', '1', '0201', NULL, '2026-03-18');"_s);
+    executaMarco();
+    const QString maria = u"\"11144477735\",\"MARIA GESTORA\""_s;
+    const QString novo = campoEmBranco(11) + u",\"NOVO ORDENADOR\""_s;
+    const QString ninguem = campoEmBranco(11) + u","_s + campoEmBranco(40);
+    const QString solucao = u"INFORME NO MENU CADASTRO > GESTORES E ORDENADORES"_s;
+    const QString id = u"EMPENHO: 00012 - ENTIDADE: 1"_s;
+    const auto semOrdenador = [&](int campo, const QString& dia, const QString& linha) {
+        return QStringList{QString::number(campo), id,
+                           u"NENHUM ORDENADOR DE DESPESA DA UNIDADE 0201 TEM MANDATO EM "_s + dia + u"/03/2026."_s,
+                           solucao, u"CAMPO VAZIO"_s, linha};
+    };
+    const auto semCpf = [&](int campo, const QString& linha) {
+        return QStringList{QString::number(campo), id, u"O CPF DE NOVO ORDENADOR NÃO FOI INFORMADO NO CADASTRO."_s,
+                           solucao, u"CAMPO VAZIO"_s, linha};
+    };
+    // The log rows of this commitment (the payroll's unit has no authoriser at all).
+    const auto erros = [&](const QString& tipo) {
+        std::vector<QStringList> r;
+        for (const QStringList& e : t.errosDe(tipo)) {
+            if (e[1] == id)
+                r.push_back(e);
+        }
+        return r;
+    };
+
+    // Payment notes of the 10th and 15th, the return of the 16th and the payment of the 17th
+    // (fields 12 to 16).
+    const QStringList np = t.linhas(u"NP202603.DCD"_s).filter(u"\"00000012\""_s);
+    ASSERT_EQ(np.size(), 4);
+    EXPECT_TRUE(np[0].endsWith(u",20260310,6000.00,0.00,"_s + maria)) << np[0].toStdString();
+    EXPECT_TRUE(np[1].endsWith(u",20260315,4000.00,0.00,"_s + maria)) << np[1].toStdString();
+    EXPECT_TRUE(np[2].endsWith(u",20260316,-4000.00,0.00,"_s + ninguem)) << np[2].toStdString();
+    EXPECT_TRUE(np[3].endsWith(u",20260317,4000.00,0.00,"_s + ninguem)) << np[3].toStdString();
+    EXPECT_EQ(erros(u"604 - NOTAS DE PAGAMENTOS"_s),
+              (std::vector<QStringList>{semOrdenador(15, u"16"_s, np[2]), semOrdenador(15, u"17"_s, np[3])}));
+
+    // Liquidations of the 5th, 6th and 18th (fields 10 and 11).
+    const QStringList lq = t.linhas(u"LQ202603.DCD"_s).mid(0, 3);
+    const QString comum = uR"("612","057",202600,"02","01",20260302,"00000012",)"_s;
+    EXPECT_EQ(lq, (QStringList{comum + u"20260305,202603,"_s + maria + uR"(,"001",6000.00,0,"",0,0.00)"_s,
+                               comum + u"20260306,202603,"_s + maria + uR"(,"002",4000.00,0,"",0,0.00)"_s,
+                               comum + u"20260318,202603,"_s + novo + uR"(,"003",1000.00,0,"",0,0.00)"_s}));
+    EXPECT_EQ(erros(u"612 - LIQUIDAÇÕES"_s), (std::vector<QStringList>{semCpf(10, lq[2])}));
+
+    // The liquidation reversed on the 20th; the payment returned on the 16th.
+    const QString el = uR"("610","057",202600,"02","01",20260302,"00000012",20260318,20260320,202603,"NOVO ORDENADOR","ESTORNO DE LIQUIDACAO")"_s;
+    EXPECT_EQ(t.linhas(u"EL202603.DCD"_s), QStringList{el});
+    EXPECT_TRUE(t.errosDe(u"610 - ESTORNOS DE LIQUIDAÇÃO"_s).empty());
+    const QString eg = uR"("611","057",202600,"02","01",20260302,"00000012","003","00000001",20260316,202603,)"_s
+                       + campoEmBranco(40) + uR"(,"ESTORNO DO PAGAMENTO")"_s;
+    EXPECT_EQ(t.linhas(u"EG202603.DCD"_s), QStringList{eg});
+    EXPECT_EQ(t.errosDe(u"611 - ESTORNOS DE PAGAMENTOS"_s), (std::vector<QStringList>{semOrdenador(12, u"16"_s, eg)}));
 }
 
 // A month without any of these movements writes none of the seven files.
