@@ -133,8 +133,8 @@ ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString&
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const int numero = int(i) + 1;
         if (const qsizetype nulo = linhas[i].indexOf(QChar(0)); nulo >= 0) {
-            a.falhas.push_back({numero, QStringLiteral("A linha contém o caractere nulo (NUL) na posição %1: o arquivo "
-                                                       "está danificado; gere-o de novo no sistema da folha.")
+            a.falhas.push_back({numero, QStringLiteral("A linha contém o caractere nulo (NUL) na posição %1: o "
+                                                       "arquivo está danificado; gere-o de novo no sistema da folha.")
                                             .arg(nulo + 1)});
             continue;
         }

@@ -150,8 +150,8 @@ Gerador gerador302()
 // its court code (if any allocation of the group has one) and description for the log.
 QString colunasContaExtra(const QString& alocacao)
 {
-    return contaContaExtra(alocacao) + QStringLiteral(" AS BALCO, ") + QStringLiteral("MAX(")
-           + codigoContaExtra(alocacao) + QStringLiteral(") AS COD_TCE, MIN(X.DESCRICAO) AS DESCRICAO, ");
+    return contaExtraEscrita(alocacao) + QStringLiteral(" AS BALCO, MAX(") + codigoContaExtra(alocacao)
+           + QStringLiteral(") AS COD_TCE, MIN(X.DESCRICAO) AS DESCRICAO, ");
 }
 
 // 303: the accounts' receipts, one row per entity, account, organ and unit, with the row's own
@@ -170,7 +170,7 @@ QString consulta303(const ValoresExecucao& x)
            + juncaoContaExtra(QStringLiteral("R")) + QStringLiteral("WHERE R.EXTRA = 'S' AND A.DTLAN <= ") + x.DataFinal
            + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades
            + QStringLiteral(") AND R.BALCO NOT LIKE '3237%' AND A.VAREC > 0 GROUP BY 1, ")
-           + contaContaExtra(QStringLiteral("R")) + QStringLiteral(", 5, 6 ORDER BY 5, 6, 2");
+           + contaExtraEscrita(QStringLiteral("R")) + QStringLiteral(", 5, 6 ORDER BY 5, 6, 2");
 }
 
 // 304: the payments of the extra-budget allocations up to the month, one row per unit, entity,
@@ -188,7 +188,7 @@ QString consulta304(const ValoresExecucao& x)
                             "LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP")
            + juncaoContaExtra(QStringLiteral("B")) + QStringLiteral("WHERE B.EXTRA = 'S' AND A.DTPAG <= ") + x.DataFinal
            + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, ")
-           + contaContaExtra(QStringLiteral("B")) + QStringLiteral(", D.ANO_RESTO ORDER BY 1,2,5");
+           + contaExtraEscrita(QStringLiteral("B")) + QStringLiteral(", D.ANO_RESTO ORDER BY 1,2,5");
 }
 
 // 303 and 304: the same record; 304's carried-over commitments complete their account with their

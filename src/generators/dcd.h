@@ -37,7 +37,8 @@ inline bool chequeNumerado(const QString& cheque)
 // and EMPRESA); blank, with the reason in `falta`, when nobody is.
 inline Responsavel ordenadorDoDocumento(const QuadroGestores& q, const fb::Linha& r, const QDate& data)
 {
-    return responsavel(q, QString(), r[u"CODLO"].texto(), int(r[u"EMPRESA"].inteiro()), data, Funcao::OrdenadorDespesa);
+    return responsavel(q, QString(), r[u"CODLO"].texto(), int(r[u"EMPRESA"].inteiro()), data,
+                       Funcao::OrdenadorDespesa);
 }
 
 // The document's record label: "EMPENHO: " + NEMPG + " - ENTIDADE: " + EMPRESA.

@@ -102,8 +102,8 @@ Gerador Gera610()
                     // A reversal (A) names the liquidation it reverses (Q) by NUMSUBA. Budget
                     // liquidations only, as LQ.DCD and BD.BAL count them.
                     return QStringLiteral("SELECT   B.ORGAO,   B.UNIDADE,   B.CODLO,   D.DATAE AS DTEMP,   D.NEMPG,   "
-                                          "Q.DATAE AS DTLIQ,   A.DATAE AS DTEST,   Z.EMPRESA,   SUM(A.VADEM*-1) AS VALOR FROM   "
-                                          "VIEWLIQ A   INNER JOIN DESPES D ON D.PKEMP = A.PKEMP   INNER JOIN DESDIS B "
+                                          "Q.DATAE AS DTLIQ,   A.DATAE AS DTEST,   Z.EMPRESA,   SUM(A.VADEM*-1) AS VALOR "
+                                          "FROM   VIEWLIQ A   INNER JOIN DESPES D ON D.PKEMP = A.PKEMP   INNER JOIN DESDIS B "
                                           "ON B.FICHA = D.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA   "
                                           "LEFT JOIN VIEWLIQ Q ON Q.PKEMP = A.PKEMP AND Q.NUMSUB = A.NUMSUBA WHERE ")
                            + filtroEntidadeMes(x, QStringLiteral("A.DATAE"))
@@ -131,8 +131,8 @@ Gerador Gera611()
                 [](const ValoresExecucao& x) {
                     // A reversal is a payment of negative value on a budget commitment.
                     return QStringLiteral("SELECT   C.ORGAO,   C.UNIDADE,   C.CODLO,   B.DATAE AS DTEMP,   B.NEMPG,   "
-                                          "A.NUMSUB,   A.PKEMP,   A.DTPAG,   Z.EMPRESA,   SUM(A.VAPAG*-1) AS VAPAG FROM   VIEWVAPAG "
-                                          "A   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON "
+                                          "A.NUMSUB,   A.PKEMP,   A.DTPAG,   Z.EMPRESA,   SUM(A.VAPAG*-1) AS VAPAG FROM   "
+                                          "VIEWVAPAG A   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON "
                                           "C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA WHERE ")
                            + filtroEntidadeMes(x, QStringLiteral("A.DTPAG"))
                            + QStringLiteral("  AND (C.EXTRA = 'N')   AND (B.VADEM > 0)   AND (A.VAPAG < 0) GROUP BY "
@@ -194,7 +194,8 @@ Gerador Gera612()
                                  << TCE_Texto(ordenador.nome, 40) << TextoCodigo(3, r[u"NUMSUB"]) << TCE_Valor(2, vadem)
                                  << folha);
             verificaCpfResponsavel(a, 10, rotuloEmpenho(r), ordenador);
-            verificaNomeResponsavel(a, 11, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"), ordenador);
+            verificaNomeResponsavel(a, 11, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"),
+                                    ordenador);
             a.TotalArquivo1 += vadem;
         });
     // The payroll files of this run compare with this month's liquidations, never another run's.
@@ -326,8 +327,8 @@ Gerador Gera615()
                     return QStringLiteral("SELECT   ") + UnidadeDoCodlo + QStringLiteral("Z.EMPRESA,   ")
                            + colunasContaExtra(QStringLiteral("B"))
                            + QStringLiteral("D.BANCO,   D.AGENCIA,   D.CONTAC,   R.CHEQUE AS CHEQN,   A.DATAE,   "
-                                            "R.DTLAN,   R.CODIGO AS ID,   A.PRODU,   B.CODLO,   A.ANO_RESTO,   A.NEMPG FROM   "
-                                            "DESPES A   INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP   INNER "
+                                            "R.DTLAN,   R.CODIGO AS ID,   A.PRODU,   B.CODLO,   A.ANO_RESTO,   A.NEMPG "
+                                            "FROM   DESPES A   INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP   INNER "
                                             "JOIN DESCON D ON D.CONTA = R.CONTA   INNER JOIN DESDIS B ON B.FICHA = "
                                             "A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA ")
                            + juncaoContaExtra(QStringLiteral("B")) + QStringLiteral("WHERE (B.EXTRA = 'S') AND (A.VADEM < 0) AND ")

@@ -77,8 +77,8 @@ Gerador Gera605()
                                       "A.NUMSUB,   A.PKEMP,   A.DTLAN,   S.BANCO,   S.AGENCIA,   S.CONTAC,   A.CHEQUE,  "
                                       " A.CONTA,   SUM(A.VALOR) AS VALOR FROM   RATEIO_PAGAMENTO A   INNER JOIN DESCON S "
                                       "ON S.CONTA = A.CONTA   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN "
-                                      "DESDIS C ON C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA "
-                                      "WHERE ")
+                                      "DESDIS C ON C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = "
+                                      "C.EMPRESA WHERE ")
                        + filtroEntidadeMes(x, QStringLiteral("A.DTLAN")) + pagamentosDoArquivo()
                        + QStringLiteral("  AND (COALESCE(S.BANCO, '') <> '000') GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13 "
                                         "ORDER BY 1,2,5,6,7,8,13,12");

@@ -105,5 +105,6 @@ void verificaCpfResponsavel(Arquivo& a, int campo, const QString& id, const Resp
     if (r.falta.isEmpty() && SoNumeros(r.cpf).isEmpty())
         a.erro(campo, id, QStringLiteral("INFORME NO MENU CADASTRO > GESTORES E ORDENADORES"),
                QStringLiteral("CAMPO VAZIO"),
-               QStringLiteral("O CPF DE ") + r.nome.trimmed().toUpper() + QStringLiteral(" NÃO FOI INFORMADO NO CADASTRO."));
+               QStringLiteral("O CPF DE ") + r.nome.trimmed().toUpper()
+                   + QStringLiteral(" NÃO FOI INFORMADO NO CADASTRO."));
 }

@@ -64,7 +64,8 @@ void registro805(Arquivo& a, const fb::Linha& r)
     const int64_t pagamentos = r[u"PAGAMENTOS"].inteiro();
     if (pagamentos > 1)
         a.advertencia(15, id,
-                      QStringLiteral("Confira no Tribunal: cada parcela repete a quantidade de dias da diária inteira."),
+                      QStringLiteral("Confira no Tribunal: cada parcela repete a quantidade de dias da diária "
+                                     "inteira."),
                       QString::number(pagamentos) + QStringLiteral(" PAGAMENTOS"),
                       QStringLiteral("Diária paga em mais de uma parcela: cada pagamento informa o seu valor e a "
                                      "quantidade de dias da diária inteira."));

@@ -72,7 +72,7 @@ QString codigoContaExtra(const QString& alocacao)
            + QStringLiteral(".BALCO_TCE), ''))");
 }
 
-QString contaContaExtra(const QString& alocacao)
+QString contaExtraEscrita(const QString& alocacao)
 {
     return QStringLiteral("COALESCE(") + codigoContaExtra(alocacao) + QStringLiteral(", TRIM(") + alocacao
            + QStringLiteral(".BALCO))");
@@ -80,8 +80,8 @@ QString contaContaExtra(const QString& alocacao)
 
 QString juncaoContaExtra(const QString& alocacao)
 {
-    return QStringLiteral(" LEFT JOIN EXTRA X ON X.EXTRA = ") + alocacao + QStringLiteral(".FICHA_EXTRA AND X.EMPRESA = ")
-           + alocacao + QStringLiteral(".EMPRESA ");
+    return QStringLiteral(" LEFT JOIN EXTRA X ON X.EXTRA = ") + alocacao
+           + QStringLiteral(".FICHA_EXTRA AND X.EMPRESA = ") + alocacao + QStringLiteral(".EMPRESA ");
 }
 
 Gerador semFonte(const QString& codigo)

@@ -50,7 +50,7 @@ QString contaExtraTribunal(const QString& codigoTribunal, const QString& balco, 
 // `juncaoContaExtra`), else the one kept on the allocation itself; null when neither has one.
 QString codigoContaExtra(const QString& alocacao);
 // The account a record is written and grouped by: that code, else the allocation's BALCO.
-QString contaContaExtra(const QString& alocacao);
+QString contaExtraEscrita(const QString& alocacao);
 QString juncaoContaExtra(const QString& alocacao);
 
 // A file that nothing in the program's reach can fill yet: it never has information, and each run

@@ -31,9 +31,9 @@ struct DemoContinuidade : ::testing::Test {
         demo->executa(mes, grupos, 0, false, u"saida%1"_s.arg(mes));
         Arquivos a;
         const QString m = u"%1"_s.arg(mes, 2, 10, QLatin1Char('0'));
-        for (const QString& prefixo : {u"BC"_s, u"RX"_s, u"NP"_s, u"DA"_s}) {
-            const QString nome = prefixo + u"2026"_s + m + (prefixo == u"NP" ? u".DCD"_s : prefixo == u"DA" ? u".OUT"_s : u".BAL"_s);
-            for (const QString& l : demo->linhas(nome))
+        for (const QString& nome : {u"BC.BAL"_s, u"RX.BAL"_s, u"NP.DCD"_s, u"DA.OUT"_s}) {
+            const QString prefixo = nome.left(2);
+            for (const QString& l : demo->linhas(prefixo + u"2026"_s + m + nome.mid(2)))
                 a[prefixo] << l.split(u',');
         }
         return a;
@@ -76,7 +76,8 @@ TEST_F(DemoContinuidade, ReceitasExtraOrcamentariasAcumulamMesAMes)
     ASSERT_FALSE(marco[u"RX"_s].isEmpty());
     Decimal mes;
     for (const QStringList& m : marco[u"RX"_s]) {
-        EXPECT_EQ(ateFevereiro.value(m.mid(3, 3).join(u',')) + valor(m[10]), valor(m[11])) << m.mid(3, 3).join(u',').toStdString();
+        const QString chave = m.mid(3, 3).join(u',');
+        EXPECT_EQ(ateFevereiro.value(chave) + valor(m[10]), valor(m[11])) << chave.toStdString();
         mes += valor(m[10]);
     }
     EXPECT_GT(mes, Decimal());

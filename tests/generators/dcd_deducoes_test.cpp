@@ -108,7 +108,8 @@ TEST_F(Deducoes, EstornosDeLiquidacaoEDePagamento)
 
 // One record per liquidation of the month: the ordinary ones with empty payroll fields, a record
 // of each payroll type with its competence, type, date and value; the unit without expense
-// authoriser logged once on every record (against its CPF, field 10); the file's total and the payroll total on the cover
+// authoriser logged once on every record (against its CPF, field 10); the file's total and the
+// payroll total on the cover
 // letter; the month's payroll by type kept for the payroll files.
 TEST_F(Deducoes, Liquidacoes)
 {
