@@ -1,7 +1,6 @@
 #include "documentos.h"
 
 namespace documentos {
-namespace {
 
 QString digitos(const QString& t)
 {
@@ -12,6 +11,8 @@ QString digitos(const QString& t)
     }
     return r;
 }
+
+namespace {
 
 // Modulus-11 digit with weights running from `pesoInicial` down to 2 (CPF) or cycling 9..2 (CNPJ).
 QChar digitoCpf(const QString& base)

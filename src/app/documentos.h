@@ -4,6 +4,8 @@
 #include <QString>
 
 namespace documentos {
+// The digits of a text, in order.
+QString digitos(const QString& texto);
 // True when the text, reduced to its digits, is a CPF (11 digits) with correct check digits and
 // not one repeated digit.
 bool cpfValido(const QString& cpf);

@@ -1,8 +1,8 @@
 // rered-cli importar-folha: the month's payroll files (.CPF) into the year's database.
 
 #include "app/conexao.h"
-#include "app/importacaofolha.h"
 #include "comando.h"
+#include "payroll/importacaofolha.h"
 
 #include <QFileInfo>
 

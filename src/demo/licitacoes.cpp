@@ -58,8 +58,8 @@ void comissoes(Municipio& m)
         {1, "390.533.447-05", "BRUNO TELES DE SOUSA", "RUA NOVA, 31, CENTRO", nullptr, "Suplente"},
         {2, "714.602.380-01", "HELENA BEZERRA CAVALCANTE", "RUA SANTOS DUMONT, 55", "(88) 3521-4455",
          "Presidente da Comissão"},
-        {2, "046.178.193-07", "FRANCISCO DAS CHAGAS LIMA", "TRAVESSA DO COMÉRCIO, 8", nullptr, "Membro"},
-        {2, "275.485.120-94", "LUZIA HOLANDA PEREIRA", nullptr, nullptr, "Membro Suplente"},
+        {2, "046.178.193-04", "FRANCISCO DAS CHAGAS LIMA", "TRAVESSA DO COMÉRCIO, 8", nullptr, "Membro"},
+        {2, "275.485.120-82", "LUZIA HOLANDA PEREIRA", nullptr, nullptr, "Membro Suplente"},
     };
     for (const auto& p : Membros)
         m.insere(QStringLiteral("MEMBROS"), {"CODCOMISS", "CPF", "NOME", "ENDERECO", "TELEFONE", "CARGO"},

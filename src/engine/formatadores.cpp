@@ -11,11 +11,6 @@ static_assert(std::size(ComAcento) == std::size(SemAcento));
 
 bool ehDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
-bool permitidoNoSim(QChar c)
-{
-    return ehDigito(c) || (c >= u'A' && c <= u'Z') || QStringView(u" /\\-_()$@%&.").contains(c);
-}
-
 // Only a-z: accented letters have been taken care of by TiraAcentos.
 QString maiusculas(QString t)
 {
@@ -73,11 +68,16 @@ QString TiraAcentos(const QString& texto)
     return t;
 }
 
+bool CaractereDoSim(QChar c)
+{
+    return ehDigito(c) || (c >= u'A' && c <= u'Z') || QStringView(u" /\\-_()$@%&.").contains(c);
+}
+
 QString FiltraCaracteres(const QString& texto)
 {
     QString t;
     t.reserve(texto.size());
-    std::copy_if(texto.begin(), texto.end(), std::back_inserter(t), permitidoNoSim);
+    std::copy_if(texto.begin(), texto.end(), std::back_inserter(t), CaractereDoSim);
     return t;
 }
 
@@ -91,7 +91,7 @@ QString TCE_Texto(const QString& texto, int largura)
     // Most texts (codes, names already in capitals) are clean: nothing below would change them.
     const bool limpo = !texto.isEmpty() && texto.front() != u' ' && texto.back() != u' '
                        && std::all_of(texto.begin(), texto.end(),
-                                      [](QChar c) { return c != u'-' && c != u'\\' && permitidoNoSim(c); });
+                                      [](QChar c) { return c != u'-' && c != u'\\' && CaractereDoSim(c); });
     if (limpo)
         return u'"' + corta(texto, largura) + u'"';
     // The slash stays in text fields; everything outside the SIM alphabet (commas included) goes.

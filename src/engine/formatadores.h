@@ -14,7 +14,9 @@
 
 // Accented Latin letters (and ç, ñ, ý, ÿ) become their plain letter; everything else stays.
 QString TiraAcentos(const QString& texto);
-// Keeps 0-9, A-Z, blank and / \ - _ ( ) $ @ % & . only.
+// The court's character set for text fields: 0-9, A-Z, blank and / \ - _ ( ) $ @ % & .
+bool CaractereDoSim(QChar c);
+// Keeps the characters of the court's set only.
 QString FiltraCaracteres(const QString& texto);
 // Apostrophe, double quote, backslash, slash and control characters (tab, CR, LF...) become
 // blanks, hyphens go, accents go, a-z goes to upper case, blanks at both ends go.

@@ -6,9 +6,9 @@
 // payroll system delivers one set of files per municipality. Only the pay items (954, 955) of a
 // câmara's run are narrowed, to the items whose code begins with 2.
 
-#include "app/leiautefolha.h"
 #include "engine/formatadores.h"
 #include "geradores.h"
+#include "payroll/leiautefolha.h"
 
 #include <array>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "comparacao.h"
 
 #include "app/firebird.h"
-#include "app/linhasim.h"
 #include "app/win1252.h"
 #include "engine/execucao.h"
+#include "engine/linhasim.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // commitment, with the appointing act, the traveller, the trip and the amounts; and the
 // liquidations an allowance can be attached to.
 
-#include "cadastro.h"
+#include "app/cadastro.h"
 
 #include <QDate>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "frmdiarias.h"
 
-#include "ui/mensageiro.h"
-#include "ui/modoedicao.h"
-#include "ui/mostramodal.h"
+#include "widgets/mensageiro.h"
+#include "widgets/modoedicao.h"
+#include "widgets/mostramodal.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

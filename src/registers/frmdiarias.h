@@ -2,8 +2,8 @@
 // The travel allowance register window and its liquidation picker.
 
 #include "diarias.h"
-#include "janelaregistro.h"
-#include "relationships/pesquisas.h"
+#include "widgets/janelaregistro.h"
+#include "widgets/pesquisas.h"
 
 class QDateEdit;
 class QToolButton;

@@ -1,9 +1,9 @@
 #include "frmgestores.h"
 
-#include "modeloresultado.h"
-#include "ui/mensageiro.h"
-#include "ui/modoedicao.h"
-#include "ui/mostramodal.h"
+#include "widgets/mensageiro.h"
+#include "widgets/modeloresultado.h"
+#include "widgets/modoedicao.h"
+#include "widgets/mostramodal.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // The managers register window and its managing-unit picker.
 
 #include "gestores.h"
-#include "janelaregistro.h"
+#include "widgets/janelaregistro.h"
 
 #include <QDialog>
 #include <functional>

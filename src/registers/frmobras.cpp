@@ -1,8 +1,8 @@
 #include "frmobras.h"
 
-#include "relationships/pesquisas.h"
-#include "ui/modoedicao.h"
-#include "ui/mostramodal.h"
+#include "widgets/modoedicao.h"
+#include "widgets/mostramodal.h"
+#include "widgets/pesquisas.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

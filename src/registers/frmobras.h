@@ -2,8 +2,8 @@
 // The public works register window: the work, its engineer and its contractor, and the budget unit
 // it belongs to, chosen with the unit picker or typed as the court's organ and unit codes.
 
-#include "janelaregistro.h"
 #include "obras.h"
+#include "widgets/janelaregistro.h"
 
 class QLabel;
 class QToolButton;

@@ -2,8 +2,8 @@
 // The organ register window: the court's data of the entities with a budget allocation, changed
 // with "&Alterar" (no insertion or deletion).
 
-#include "janelaregistro.h"
 #include "orgaos.h"
+#include "widgets/janelaregistro.h"
 
 class TfrmOrgaoSIM : public JanelaRegistro {
     Q_OBJECT

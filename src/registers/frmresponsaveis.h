@@ -1,8 +1,8 @@
 #pragma once
 // The senders register window: the one row of RERED_RESP.
 
-#include "janelaregistro.h"
 #include "responsaveis.h"
+#include "widgets/janelaregistro.h"
 
 class TfrmResponsaveis : public JanelaRegistro {
     Q_OBJECT

@@ -2,8 +2,8 @@
 // The window of a pension regime register, laid out from the register's fields: a label and a
 // control per column, and a "..." search beside the fields that name a row of another table.
 
-#include "janelaregistro.h"
 #include "rpps.h"
+#include "widgets/janelaregistro.h"
 
 class TFrmRPPS : public JanelaRegistro {
     Q_OBJECT

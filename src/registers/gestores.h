@@ -2,7 +2,7 @@
 // The managers register (RERED_GEST): managers, expense authorisers and other officers of each
 // managing unit, the managing-unit lookups, and the import of a GE.BAS file.
 
-#include "cadastro.h"
+#include "app/cadastro.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "obras.h"
 
-#include "relationships/folha.h"
+#include "payroll/categorias.h"
 
 #include <QRegularExpression>
 

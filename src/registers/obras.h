@@ -3,7 +3,7 @@
 // their engineer and contractor, from which the .OSE files are generated. ORGAO_OBR holds the
 // court's organ code and the court's unit code, two digits each.
 
-#include "cadastro.h"
+#include "app/cadastro.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 // The organ register: the court's data of each accounting entity with a budget allocation
 // (TABEMPRESA), read by the organs file. Entities are only changed here, never added or removed.
 
-#include "cadastro.h"
+#include "app/cadastro.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The senders register (RERED_RESP): its one row, CODIGO 1, holds the manager responsible for the
 // SIM files, the accountant and the IT adviser who generate them.
 
-#include "cadastro.h"
+#include "app/cadastro.h"
 
 class CadastroResponsaveis : public Cadastro {
 public:

@@ -8,7 +8,7 @@
 // its number (a law and a decree may both be number 10): a reference names the whole key, and a
 // row whose entity, committee, council, instrument or bank account does not exist is refused.
 
-#include "cadastro.h"
+#include "app/cadastro.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "frmrelacionamento.h"
 
 #include "registers/frmgestores.h"
-#include "ui/mostramodal.h"
+#include "widgets/mostramodal.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "frmfolha.h"
 
 #include "app/traducaoerros.h"
-#include "pesquisas.h"
-#include "registers/modeloresultado.h"
-#include "ui/mensageiro.h"
-#include "ui/mostramodal.h"
+#include "widgets/mensageiro.h"
+#include "widgets/modeloresultado.h"
+#include "widgets/mostramodal.h"
+#include "widgets/pesquisas.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

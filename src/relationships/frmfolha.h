@@ -3,7 +3,7 @@
 // grid, a category mask with its picker and the two lists to add or correct one, and the deletion
 // of a grid row. Every change is saved at once; the rules live in ConfiguracaoFolha.
 
-#include "folha.h"
+#include "payroll/categorias.h"
 
 #include <QDialog>
 

@@ -1,10 +1,9 @@
 #include "frmpesquisatce.h"
 
-#include "frmrelacionamento.h"
 #include "relacionamento.h"
-#include "ui/mensageiro.h"
-#include "ui/mostramodal.h"
 #include "utilities/frmimportaxml.h"
+#include "widgets/mensageiro.h"
+#include "widgets/mostramodal.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

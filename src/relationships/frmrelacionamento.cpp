@@ -1,12 +1,11 @@
 #include "frmrelacionamento.h"
 
-#include "app/arquivos.h"
 #include "app/traducaoerros.h"
 #include "engine/formatadores.h"
 #include "frmpesquisatce.h"
-#include "ui/cabecalho.h"
-#include "ui/mensageiro.h"
-#include "ui/mostramodal.h"
+#include "widgets/cabecalho.h"
+#include "widgets/mensageiro.h"
+#include "widgets/mostramodal.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -92,11 +91,6 @@ private:
     bool verde_;
     const TabelaTribunal* tabela_ = nullptr;
 };
-
-QString caminhoTabelaTribunal(const Conexao& conexao, const TipoTabela& tipo)
-{
-    return arquivos::localiza(arquivos::caminhoNativo(conexao.host().CaminhoSistema(QStringLiteral("D"))), tipo.arquivo);
-}
 
 FrmRelacionamento::FrmRelacionamento(Conexao& conexao, const DefinicaoRelacionamento& relacao,
                                      const DefinicaoJanelaRelacionamento& janela, QWidget* pai)

@@ -87,5 +87,3 @@ FrmRelacionamento* criaSIMUnidade(Conexao& conexao, QWidget* pai);
 FrmRelacionamento* criaContasBancarias(Conexao& conexao, QWidget* pai);
 // A refused save, translated, in message boxes.
 void mostraRecusaGravacao(Conexao& conexao, const fb::Erro& erro);
-// The court-code table file of a kind in the data folder of the year.
-QString caminhoTabelaTribunal(const Conexao& conexao, const TipoTabela& tipo);

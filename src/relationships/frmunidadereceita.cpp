@@ -1,10 +1,10 @@
 #include "frmunidadereceita.h"
 
 #include "frmrelacionamento.h"
-#include "pesquisas.h"
-#include "ui/cabecalho.h"
-#include "ui/mensageiro.h"
-#include "ui/mostramodal.h"
+#include "widgets/cabecalho.h"
+#include "widgets/mensageiro.h"
+#include "widgets/mostramodal.h"
+#include "widgets/pesquisas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,5 +1,7 @@
 #include "relacionamento.h"
 
+#include "app/arquivos.h"
+
 namespace relacionamentos {
 
 const DefinicaoRelacionamento& contasExtra()
@@ -249,4 +251,9 @@ void Relacionamento::grava()
     }
     edicoes_.clear();
     abre();
+}
+
+QString caminhoTabelaTribunal(const Conexao& conexao, const TipoTabela& tipo)
+{
+    return arquivos::localiza(arquivos::caminhoNativo(conexao.host().CaminhoSistema(QStringLiteral("D"))), tipo.arquivo);
 }

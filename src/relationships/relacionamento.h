@@ -99,3 +99,6 @@ private:
     fb::Resultado lista_;
     QMap<QString, Edicao> edicoes_; // by the key's text
 };
+
+// The court-code table file of a kind in the data folder of the year.
+QString caminhoTabelaTribunal(const Conexao& conexao, const TipoTabela& tipo);

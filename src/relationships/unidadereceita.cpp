@@ -1,7 +1,7 @@
 #include "unidadereceita.h"
 
 #include "engine/formatadores.h"
-#include "folha.h"
+#include "payroll/categorias.h"
 
 QString UnidadeReceita::codigo(const QString& poderTce, const QString& orgaoTce)
 {

@@ -2,8 +2,8 @@
 // The budget unit that receives the revenue entries: CADCLI.TCECE_REC holds the court's organ code
 // (two digits) followed by the court's budget-unit code (two digits), the form every run reads.
 
+#include "app/cadastro.h"
 #include "app/conexao.h"
-#include "registers/cadastro.h"
 
 class UnidadeReceita {
 public:

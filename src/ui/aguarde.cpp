@@ -1,6 +1,6 @@
 #include "aguarde.h"
 
-#include "mensageiro.h"
+#include "widgets/mensageiro.h"
 
 #include <QGuiApplication>
 #include <QLabel>

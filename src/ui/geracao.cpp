@@ -1,44 +1,35 @@
+// The generation screen: its parts laid out, opened and closed, the run started, followed and ended,
+// and the status list. The parameters and the choice of files are in geracao_parametros.cpp, the
+// error tab and the printed reports in geracao_erros.cpp.
+
 #include "geracao.h"
 
 #include "aguarde.h"
-#include "aplicacao.h"
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
-#include "engine/catalogo.h"
-#include "engine/formatadores.h"
-#include "engine/relatorios.h"
-#include "engine/trabalho.h"
-#include "mensageiro.h"
-#include "mostramodal.h"
-#include "opendiretorio.h"
-#include "principal.h"
-#include "programa.h"
-#include "registers/pesquisaempresa.h"
+#include "geracao_controles.h"
+#include "widgets/erros.h"
+#include "widgets/janelaprincipal.h"
+#include "widgets/mensageiro.h"
+#include "widgets/programa.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -52,7 +43,6 @@ const QString PerguntaFechar = QStringLiteral(
     "Deseja cancelá-la e fechar? O arquivo que está sendo gravado será descartado.");
 const QString Cancelando =
     QStringLiteral("Cancelando... a geração para no próximo registro e descarta o arquivo em curso.");
-const QString SemEtiqueta = QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta.");
 
 Mensageiro::Icone iconeMensageiro(Icone icone)
 {
@@ -65,27 +55,6 @@ Mensageiro::Icone iconeMensageiro(Icone icone)
     return Mensageiro::Icone::Informacao;
 }
 
-QLabel* negrito(const QString& texto, double escala = 1.0)
-{
-    auto* rotulo = new QLabel(texto);
-    QFont fonte = rotulo->font();
-    fonte.setBold(true);
-    fonte.setPointSizeF(fonte.pointSizeF() * escala);
-    rotulo->setFont(fonte);
-    return rotulo;
-}
-
-QComboBox* lista(const QString& nome, const QStringList& itens)
-{
-    auto* combo = new QComboBox;
-    combo->setObjectName(nome);
-    combo->addItems(itens);
-    // long items are read in the open list: the closed box does not widen the screen
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(16);
-    return combo;
-}
-
 QPushButton* botao(const QString& nome, const QString& texto, QStyle::StandardPixmap icone)
 {
     auto* b = new QPushButton(texto);
@@ -94,22 +63,9 @@ QPushButton* botao(const QString& nome, const QString& texto, QStyle::StandardPi
     return b;
 }
 
-// A caption above its control (and the buttons beside it).
-QWidget* comLegenda(const QString& legenda, std::initializer_list<QWidget*> controles)
-{
-    auto* bloco = new QWidget;
-    auto* coluna = new QVBoxLayout(bloco);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->setSpacing(2);
-    coluna->addWidget(new QLabel(legenda));
-    auto* linha = new QHBoxLayout;
-    for (QWidget* c : controles)
-        linha->addWidget(c, c == *controles.begin() ? 1 : 0);
-    coluna->addLayout(linha);
-    return bloco;
-}
-
 } // namespace
+
+using namespace geracao;
 
 TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& geradores, QWidget* pai)
     : QWidget(pai), conexao_(conexao), ponte_(*this, *this),
@@ -190,202 +146,6 @@ TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT()
     }
 }
 
-QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
-{
-    auto* pagina = new QWidget;
-    titulo_ = negrito(QString(), 1.6);
-    titulo_->setObjectName(QStringLiteral("lblTitulo"));
-    titulo_->setAlignment(Qt::AlignCenter);
-
-    cboMesSIM_ = lista(QStringLiteral("cboMesSIM"), listas::referencias());
-    comboTipoEnvio_ = lista(QStringLiteral("ComboTipoEnvio"), listas::tiposEnvio());
-    comboResponsavel_ = lista(QStringLiteral("ComboResponsavel"), listas::responsabilidades());
-    checkConsolidar_ = new QCheckBox(QStringLiteral("Fazer Dados Consolidados"));
-    checkConsolidar_->setObjectName(QStringLiteral("CheckConsolidar"));
-    auto* consolidar = new QGroupBox(QStringLiteral("Consolidar Informações?"));
-    (new QVBoxLayout(consolidar))->addWidget(checkConsolidar_);
-
-    edCaminho_ = new QLineEdit;
-    edCaminho_->setObjectName(QStringLiteral("edCaminho"));
-    auto* pasta = new QToolButton;
-    pasta->setObjectName(QStringLiteral("btnDiretorio"));
-    pasta->setIcon(pasta->style()->standardIcon(QStyle::SP_DirOpenIcon));
-    connect(pasta, &QToolButton::clicked, this, [this] { executaProtegido([this] { escolhePasta(); }); });
-    edMunicipio_ = new QLineEdit;
-    edMunicipio_->setObjectName(QStringLiteral("edMunicipio"));
-    auto* pesquisa = new QToolButton;
-    pesquisa->setObjectName(QStringLiteral("btnPesquisaEntidade"));
-    pesquisa->setIcon(pesquisa->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    connect(pesquisa, &QToolButton::clicked, this, [this] { executaProtegido([this] { pesquisaEntidade(); }); });
-    lblNome_ = new QLabel;
-    lblNome_->setObjectName(QStringLiteral("lblNome"));
-    lblNome_->setFrameShape(QFrame::StyledPanel);
-    lblNome_->setWordWrap(true); // a long entity name takes two lines, not the screen's width
-    edEmpresa_ = new QLineEdit;
-    edEmpresa_->setObjectName(QStringLiteral("edEmpresa"));
-    ckZipar_ = new QCheckBox(QStringLiteral("Zipar Arquivos Gerados?"));
-    ckZipar_->setObjectName(QStringLiteral("CkZipar"));
-
-    parametros_ = new QWidget;
-    auto* grade = new QGridLayout(parametros_);
-    grade->setContentsMargins(0, 0, 0, 0);
-    grade->addWidget(comLegenda(QStringLiteral("Selecione a Referência"), {cboMesSIM_}), 0, 0);
-    grade->addWidget(comLegenda(QStringLiteral("Tipo de Envio"), {comboTipoEnvio_}), 1, 0);
-    grade->addWidget(comLegenda(QStringLiteral("Responsabilidade pelo Envio"), {comboResponsavel_}), 2, 0);
-    grade->addWidget(consolidar, 3, 0);
-    grade->addWidget(comLegenda(QStringLiteral("Informe o Diretório onde será gravado os arquivos"), {edCaminho_, pasta}),
-                     0, 1, 1, 2);
-    grade->addWidget(comLegenda(QStringLiteral("Cód. Município"), {edMunicipio_, pesquisa}), 1, 1);
-    grade->addWidget(comLegenda(QStringLiteral("Cód. Entidade"), {edEmpresa_}), 1, 2);
-    grade->addWidget(comLegenda(QStringLiteral("Entidade Contábil"), {lblNome_}), 2, 1, 1, 2);
-    grade->addWidget(ckZipar_, 3, 1, 1, 2);
-    grade->setColumnStretch(0, 2);
-    grade->setColumnStretch(1, 1);
-    grade->setColumnStretch(2, 1);
-
-    lstStatus_ = new QTreeWidget;
-    lstStatus_->setObjectName(QStringLiteral("lstStatus"));
-    lstStatus_->setFont(QFont(QStringLiteral("Courier New")));
-    lstStatus_->setHeaderLabels(listaStatus::titulos());
-    lstStatus_->setRootIsDecorated(false);
-    lstStatus_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstStatus_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The four fixed columns take the 360 pixels the elastic two leave (see listaStatus); the
-    // last column keeps its rule instead of stretching.
-    lstStatus_->header()->setStretchLastSection(false);
-    for (const auto& [coluna, largura] : {std::pair{0, 130}, {2, 60}, {3, 90}, {4, 80}})
-        lstStatus_->setColumnWidth(coluna, largura);
-    lstStatus_->installEventFilter(this);
-    connect(lstStatus_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        executaProtegido([&] { abreArquivoGerado(lstStatus_->indexOfTopLevelItem(item)); });
-    });
-
-    auto* legenda = new QGroupBox;
-    auto* itens = new QVBoxLayout(legenda);
-    for (ImagemStatus i : ImagensStatus) {
-        auto* linha = new QHBoxLayout;
-        auto* figura = new QLabel;
-        figura->setPixmap(imagemStatus(i).pixmap(16, 16));
-        linha->addWidget(figura);
-        auto* texto = new QLabel(legendaStatus(i));
-        texto->setWordWrap(true);
-        linha->addWidget(texto, 1);
-        itens->addLayout(linha);
-    }
-    itens->addStretch(1);
-    auto* status = new QHBoxLayout;
-    status->addWidget(lstStatus_, 1);
-    status->addWidget(legenda);
-
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addWidget(titulo_);
-    layout->addWidget(parametros_);
-    layout->addLayout(status, 1);
-    return pagina;
-}
-
-QWidget* TfrmGeraArquivoTXT::montaAbaArquivos()
-{
-    paginaArquivos_ = new QWidget;
-    auto* caixaGrupos = new QGroupBox(QStringLiteral("Grupo de Documentos"));
-    auto* gradeGrupos = new QGridLayout(caixaGrupos);
-    const QStringList& grupos = catalogo::grupos();
-    for (int i = 0; i < grupos.size(); ++i) {
-        const QString grupo = grupos[i];
-        auto* caixa = new QCheckBox(catalogo::legendaGrupo(grupo));
-        caixa->setObjectName(QStringLiteral("Check") + grupo);
-        connect(caixa, &QCheckBox::clicked, this, [this, grupo](bool marcado) {
-            geracao_->selecao().marcaGrupo(grupo, marcado);
-            mostraSelecao();
-        });
-        grupos_ << caixa;
-        gradeGrupos->addWidget(caixa, i / 2, i % 2);
-    }
-    marcarTodos_ = new QCheckBox(QStringLiteral("Marcar Todos"));
-    marcarTodos_->setObjectName(QStringLiteral("CheckTOD"));
-    connect(marcarTodos_, &QCheckBox::clicked, this, [this](bool marcado) {
-        geracao_->selecao().marcaTodos(marcado);
-        mostraSelecao();
-    });
-    gradeGrupos->addWidget(marcarTodos_, 0, 2);
-
-    auto* marcarLista = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todos."));
-    marcarLista->setObjectName(QStringLiteral("CheckMarcarLista"));
-    connect(marcarLista, &QCheckBox::clicked, this, [this] {
-        geracao_->selecao().aplicaRegraChecklist();
-        mostraSelecao();
-    });
-    checklist_ = new QListWidget;
-    checklist_->setObjectName(QStringLiteral("ListaArquivos"));
-    checklist_->setSpacing(2); // a long list is read line by line: room between the lines
-    for (const QString& entrada : geracao_->selecao().entradas()) {
-        auto* item = new QListWidgetItem(entrada, checklist_);
-        item->setCheckState(Qt::Unchecked);
-    }
-    connect(checklist_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        geracao_->selecao().marcaEntrada(item->text(), item->checkState() == Qt::Checked);
-    });
-    auto* caixaLista = new QGroupBox(QStringLiteral("Escolha os Arquivos a serem gerados. (Opcional)"));
-    auto* colunaLista = new QVBoxLayout(caixaLista);
-    colunaLista->addWidget(marcarLista);
-    auto* aviso = new QLabel(QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem "
-                                            "referentes ao Tipo escolhido."));
-    aviso->setWordWrap(true);
-    colunaLista->addWidget(aviso);
-    colunaLista->addWidget(checklist_, 1);
-
-    auto* layout = new QHBoxLayout(paginaArquivos_);
-    layout->addWidget(caixaGrupos, 0, Qt::AlignTop);
-    layout->addWidget(caixaLista, 1);
-    return paginaArquivos_;
-}
-
-QWidget* TfrmGeraArquivoTXT::montaAbaErros()
-{
-    auto* pagina = new QWidget;
-    filtroStatus_ = lista(QStringLiteral("cboFiltro"), filtroErros::opcoesStatus());
-    filtroArquivo_ = lista(QStringLiteral("cboArquivo"), {});
-    filtroArquivo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(filtroStatus_, &QComboBox::currentIndexChanged, this, &TfrmGeraArquivoTXT::filtraErros);
-    connect(filtroArquivo_, &QComboBox::currentIndexChanged, this, &TfrmGeraArquivoTXT::filtraErros);
-
-    grade_ = new QTableView;
-    grade_->setObjectName(QStringLiteral("GradeErros"));
-    grade_->setModel(modeloErros_);
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setAlternatingRowColors(true);
-    grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 6);
-    grade_->horizontalHeader()->setSortIndicatorShown(true);
-    grade_->horizontalHeader()->setSectionsClickable(true);
-    connect(grade_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int coluna) {
-        modeloErros_->ordena(coluna);
-        grade_->horizontalHeader()->setSortIndicator(coluna, modeloErros_->ordem());
-    });
-    connect(grade_->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmGeraArquivoTXT::mostraNota);
-    connect(modeloErros_, &QAbstractItemModel::modelReset, this, &TfrmGeraArquivoTXT::mostraNota);
-    connect(grade_, &QTableView::doubleClicked, this, [this](const QModelIndex& indice) {
-        if (indice.column() == ModeloErros::LINHA)
-            mostraLinha(modeloErros_->textoCompleto(indice));
-    });
-    nota_ = new QPlainTextEdit;
-    nota_->setObjectName(QStringLiteral("DBMemoErro"));
-    nota_->setReadOnly(true);
-    nota_->setMaximumHeight(5 * nota_->fontMetrics().height());
-
-    auto* filtros = new QHBoxLayout;
-    filtros->addWidget(new QLabel(QStringLiteral("Filtrar por: ")));
-    filtros->addWidget(filtroStatus_);
-    filtros->addSpacing(20);
-    filtros->addWidget(new QLabel(QStringLiteral("Arquivo:")));
-    filtros->addWidget(filtroArquivo_);
-    filtros->addStretch(1);
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addLayout(filtros);
-    layout->addWidget(grade_, 1);
-    layout->addWidget(nota_);
-    return pagina;
-}
-
 // ---- Opening and closing --------------------------------------------------------------------
 
 void TfrmGeraArquivoTXT::abreTela()
@@ -459,34 +219,6 @@ void TfrmGeraArquivoTXT::SalvaParametros()
     geracao_->SalvaParametros(pedido());
 }
 
-// ---- Choice of files ------------------------------------------------------------------------
-
-void TfrmGeraArquivoTXT::mudaReferencia()
-{
-    if (cboMesSIM_->currentIndex() < 0)
-        return;
-    geracao_->selecao().mudaReferencia(cboMesSIM_->currentText().left(2));
-    mostraSelecao();
-}
-
-void TfrmGeraArquivoTXT::mostraSelecao()
-{
-    const SelecaoArquivos& s = geracao_->selecao();
-    const QStringList& grupos = catalogo::grupos();
-    for (int i = 0; i < grupos.size(); ++i) {
-        grupos_[i]->setChecked(s.grupoMarcado(grupos[i]));
-        grupos_[i]->setEnabled(s.grupoHabilitado(grupos[i]));
-    }
-    marcarTodos_->setChecked(s.todosMarcado());
-    const QSignalBlocker bloqueio(checklist_);
-    for (int i = 0; i < checklist_->count(); ++i) {
-        QListWidgetItem* item = checklist_->item(i);
-        item->setCheckState(s.entradaMarcada(item->text()) ? Qt::Checked : Qt::Unchecked);
-        const Qt::ItemFlags marcavel = Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        item->setFlags(s.entradaHabilitada(item->text()) ? marcavel : Qt::ItemIsUserCheckable);
-    }
-}
-
 // ---- The run --------------------------------------------------------------------------------
 
 void TfrmGeraArquivoTXT::geraArquivos()
@@ -536,7 +268,7 @@ void TfrmGeraArquivoTXT::bloqueiaDuranteExecucao(bool bloqueia)
     // other screens would share its connection.
     parametros_->setEnabled(!bloqueia);
     paginaArquivos_->setEnabled(!bloqueia);
-    if (auto* principal = qobject_cast<TFrmPrincipalRERED*>(window()))
+    if (JanelaPrincipal* principal = janelaPrincipalDe(this))
         principal->habilitaNavegacao(!bloqueia);
 }
 
@@ -726,104 +458,4 @@ void TfrmGeraArquivoTXT::abreArquivoGerado(int linha)
     }
     // The editor's own path is quoted too: it may hold blanks ("Program Files").
     ExecutaPrograma(u'"' + editor + QStringLiteral("\" \"") + arquivo + u'"');
-}
-
-// ---- Parameters -----------------------------------------------------------------------------
-
-void TfrmGeraArquivoTXT::escolhePasta()
-{
-    TfrmOpenDiretorio picker(this);
-    if (const QString atual = arquivos::caminhoNativo(edCaminho_->text()); !atual.isEmpty() && QDir(atual).exists())
-        picker.mostraPasta(atual);
-    picker.exec();
-    const QString escolhida = picker.DiretorioSelecionado();
-    if (!escolhida.isEmpty() && QDir(arquivos::caminhoNativo(escolhida)).exists())
-        edCaminho_->setText(escolhida);
-}
-
-void TfrmGeraArquivoTXT::pesquisaEntidade()
-{
-    if (const std::optional<EntidadePesquisada> e = pesquisa_(this)) {
-        edMunicipio_->setText(TCE_Codigo(3, e->codmuntce));
-        lblNome_->setText(e->empresa + QStringLiteral(" - ") + e->nome);
-        edEmpresa_->setText(e->empresa);
-    }
-    edMunicipio_->setFocus();
-}
-
-// ---- Error tab ------------------------------------------------------------------------------
-
-void TfrmGeraArquivoTXT::filtraErros()
-{
-    modeloErros_->filtra(filtroStatus_->currentText(), filtroArquivo_->currentText());
-}
-
-void TfrmGeraArquivoTXT::mostraNota()
-{
-    nota_->setPlainText(modeloErros_->textoCompleto(grade_->currentIndex()));
-}
-
-void TfrmGeraArquivoTXT::mostraLinha(const QString& linha)
-{
-    QDialog janela(this);
-    janela.setObjectName(QStringLiteral("JanelaLinha"));
-    janela.setWindowTitle(QStringLiteral("LINHA"));
-    auto* texto = new QPlainTextEdit(linha, &janela);
-    texto->setReadOnly(true);
-    texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    texto->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    texto->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    (new QVBoxLayout(&janela))->addWidget(texto);
-    janela.resize(700, 300);
-    janela.move(window()->geometry().center() - janela.rect().center());
-    MostraModal(&janela);
-}
-
-void TfrmGeraArquivoTXT::alternaSql()
-{
-    const bool mostrar = !abas_->isTabVisible(AbaSql);
-    abas_->setTabVisible(AbaSql, mostrar);
-    if (mostrar)
-        abas_->setCurrentIndex(AbaSql);
-}
-
-// ---- Printing -------------------------------------------------------------------------------
-
-void TfrmGeraArquivoTXT::previsualiza(const std::function<void(QPrinter&)>& desenha)
-{
-    QPrinter impressora(QPrinter::HighResolution);
-    QPrintPreviewDialog previa(&impressora, this);
-    previa.setObjectName(QStringLiteral("Previa"));
-    connect(&previa, &QPrintPreviewDialog::paintRequested, this, [&desenha](QPrinter* p) { desenha(*p); });
-    previa.exec();
-}
-
-void TfrmGeraArquivoTXT::imprimeEtiqueta()
-{
-    const std::optional<RegistroEtiqueta>& etiqueta = geracao_->etiqueta();
-    if (!etiqueta) {
-        mensagem::avisa(SemEtiqueta);
-        return;
-    }
-    previsualiza([&](QPrinter& p) { relatorios::imprimeEtiquetas(p, *etiqueta); });
-}
-
-void TfrmGeraArquivoTXT::imprimeOficio()
-{
-    const auto oficio = trabalho::le(geracao_->caminhoTrabalho(trabalho::Oficio));
-    const auto entidades = trabalho::le(geracao_->caminhoTrabalho(trabalho::Entidade));
-    const std::vector<RegistroOficio> linhas = oficio ? trabalho::oficio(*oficio) : std::vector<RegistroOficio>{};
-    const std::vector<RegistroEntidade> lista = entidades ? trabalho::entidades(*entidades)
-                                                          : std::vector<RegistroEntidade>{};
-    const DadosCliente cliente = geracao_->cliente();
-    const ParametrosOficio parametros =
-        ParametrosPrograma(conexao_.host().CaminhoSistema(QStringLiteral("D"))).leOficio();
-    const QDate hoje = QDate::currentDate();
-    previsualiza([&](QPrinter& p) { relatorios::imprimeOficio(p, cliente, linhas, lista, parametros, hoje); });
-}
-
-void TfrmGeraArquivoTXT::imprimeErros()
-{
-    const DadosCliente cliente = geracao_->cliente();
-    previsualiza([&](QPrinter& p) { relatorios::imprimeErros(p, cliente, modeloErros_->visiveis()); });
 }

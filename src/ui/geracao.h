@@ -8,6 +8,7 @@
 #include "generators/geradores.h"
 #include "geracaoexecucao.h"
 #include "geracaomodelos.h"
+#include "widgets/pesquisaempresa.h"
 
 #include <QWidget>
 #include <functional>
@@ -30,12 +31,6 @@ class QThread;
 class QTreeWidget;
 class Tfrmaguarde;
 
-// The row the entity search window returns (TABEMPRESA).
-struct EntidadePesquisada {
-    QString empresa;   // EMPRESA
-    QString nome;      // NOME
-    QString codmuntce; // CODMUNTCE
-};
 // Opens the entity search window over `pai`; nullopt when the user left without choosing.
 using PesquisaEntidade = std::function<std::optional<EntidadePesquisada>(QWidget* pai)>;
 

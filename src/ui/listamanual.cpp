@@ -1,8 +1,8 @@
 #include "listamanual.h"
 
-#include "aplicacao.h"
-#include "mensageiro.h"
 #include "navegacao.h"
+#include "widgets/erros.h"
+#include "widgets/mensageiro.h"
 
 #include <QEvent>
 #include <QLabel>

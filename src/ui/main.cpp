@@ -4,9 +4,11 @@
 #include "aplicacao.h"
 #include "app/conexao.h"
 #include "app/motorembutido.h"
-#include "mensageiro.h"
 #include "principal.h"
 #include "sinalencerramento.h"
+#include "telasprograma.h"
+#include "widgets/erros.h"
+#include "widgets/mensageiro.h"
 
 #include <QScreen>
 
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    CatalogoTelas::instalaPadrao(telasDoPrograma());
     TFrmPrincipalRERED janela(conexao, usuario);
     // Without a window manager "maximized" means nothing: the window takes the work area itself.
     if (const QScreen* tela = QGuiApplication::primaryScreen())

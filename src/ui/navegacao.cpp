@@ -1,11 +1,11 @@
 #include "navegacao.h"
 
-#include "aplicacao.h"
 #include "app/arquivos.h"
 #include "app/conexao.h"
-#include "mensageiro.h"
-#include "mostramodal.h"
-#include "programa.h"
+#include "widgets/erros.h"
+#include "widgets/mensageiro.h"
+#include "widgets/mostramodal.h"
+#include "widgets/programa.h"
 
 #include <QDialog>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "opendiretorio.h"
 
-#include "mensageiro.h"
+#include "widgets/mensageiro.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,12 @@
 #include "principal.h"
 
-#include "aplicacao.h"
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "barragrupos.h"
-#include "programa.h"
+#include "widgets/erros.h"
+#include "widgets/programa.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>

@@ -4,6 +4,7 @@
 // entry comes from the navigation table (navegacao.h).
 
 #include "navegacao.h"
+#include "widgets/janelaprincipal.h"
 
 #include <QMainWindow>
 
@@ -16,7 +17,7 @@ class QMdiArea;
 // folder (its modification date and time).
 QString tituloPrincipal(const QString& pastaPrograma);
 
-class TFrmPrincipalRERED : public QMainWindow {
+class TFrmPrincipalRERED : public QMainWindow, public JanelaPrincipal {
     Q_OBJECT
 public:
     static constexpr int Paineis = 4;
@@ -32,7 +33,7 @@ public:
     // The budget year (CADCLI.MEXER).
     const QString& exercicio() const { return exercicio_; }
     // Menu, side bar and panel; a generation run turns them off while it uses the connection.
-    void habilitaNavegacao(bool habilitada);
+    void habilitaNavegacao(bool habilitada) override;
     // The session ends: open dialogs are dismissed, a run stops at its next record, the child
     // windows close without asking, then encerrado() (the program quits and closes the database).
     void encerra();

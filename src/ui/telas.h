@@ -1,6 +1,7 @@
 #pragma once
-// The screens the shell can open, by class name. A screen joins the program by one line in
-// CatalogoTelas::padrao(); a name without a factory answers that the screen is not in this version.
+// The screens the shell can open, by class name. The program's entry point installs them at
+// start-up (telasprograma.h), so that nothing below it names a concrete screen; a name without a
+// factory answers that the screen is not in this version.
 
 #include <QHash>
 #include <QString>
@@ -22,8 +23,10 @@ using FabricaTela = std::function<QWidget*(const ContextoTela&)>;
 
 class CatalogoTelas {
 public:
-    // Every screen this version has.
+    // Every screen this version has, as the entry point installed them (none before).
     static CatalogoTelas padrao();
+    // Called once at start-up, before the main window opens.
+    static void instalaPadrao(CatalogoTelas catalogo);
 
     void registra(const QString& classe, FabricaTela fabrica) { fabricas_.insert(classe, std::move(fabrica)); }
     // Empty when the screen does not exist yet.

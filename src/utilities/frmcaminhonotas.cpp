@@ -2,8 +2,8 @@
 
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
-#include "ui/mensageiro.h"
-#include "ui/programa.h"
+#include "widgets/mensageiro.h"
+#include "widgets/programa.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

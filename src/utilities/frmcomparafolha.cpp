@@ -5,8 +5,8 @@
 #include "app/parametrosprograma.h"
 #include "engine/execucao.h"
 #include "engine/formatadores.h"
-#include "ui/mensageiro.h"
-#include "ui/mostramodal.h"
+#include "widgets/mensageiro.h"
+#include "widgets/mostramodal.h"
 
 #include <QComboBox>
 #include <QFileDialog>

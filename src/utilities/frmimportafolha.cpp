@@ -2,12 +2,12 @@
 
 #include "app/arquivos.h"
 #include "app/conexao.h"
-#include "app/importacaofolha.h"
 #include "app/parametrosprograma.h"
-#include "ui/aplicacao.h"
-#include "ui/cabecalho.h"
-#include "ui/mensageiro.h"
+#include "payroll/importacaofolha.h"
 #include "ui/opendiretorio.h"
+#include "widgets/cabecalho.h"
+#include "widgets/erros.h"
+#include "widgets/mensageiro.h"
 
 #include <QApplication>
 #include <QCheckBox>

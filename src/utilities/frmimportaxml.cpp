@@ -1,8 +1,8 @@
 #include "frmimportaxml.h"
 
 #include "tabelatribunal.h"
-#include "ui/cabecalho.h"
-#include "ui/mensageiro.h"
+#include "widgets/cabecalho.h"
+#include "widgets/mensageiro.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,8 +2,8 @@
 // every record with the field count of its layout.
 
 #include "apoio/demoteste.h"
-#include "app/importacaofolha.h"
-#include "app/linhasim.h"
+#include "engine/linhasim.h"
+#include "payroll/importacaofolha.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // liquidations of the same run: agreeing, differing and not gathered.
 
 #include "apoio/geracaoteste.h"
-#include "app/linhasim.h"
+#include "engine/linhasim.h"
 #include "generators/geradores.h"
 
 #include <QFile>

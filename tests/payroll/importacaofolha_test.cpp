@@ -3,9 +3,9 @@
 // stored months exactly as they were.
 
 #include "apoio/instalacaoteste.h"
-#include "app/importacaofolha.h"
 #include "app/win1252.h"
 #include "demo/municipio.h"
+#include "payroll/importacaofolha.h"
 
 #include <QDir>
 #include <QFile>

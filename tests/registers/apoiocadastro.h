@@ -3,7 +3,7 @@
 // reaches them (the module's connection).
 
 #include "apoio/instalacaoteste.h"
-#include "registers/cadastro.h"
+#include "app/cadastro.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "apoiocadastro.h"
 #include "registers/frmorgaos.h"
-#include "registers/pesquisaempresa.h"
 #include "ui/apoioui.h"
+#include "widgets/pesquisaempresa.h"
 
 #include <QComboBox>
 #include <QLabel>

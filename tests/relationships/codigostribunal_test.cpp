@@ -5,7 +5,7 @@
 #include "apoio/geracaoteste.h"
 #include "generators/bal.h"
 #include "generators/geradores.h"
-#include "relationships/folha.h"
+#include "payroll/categorias.h"
 #include "relationships/relacionamento.h"
 #include "relationships/unidadereceita.h"
 

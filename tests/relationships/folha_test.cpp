@@ -3,9 +3,9 @@
 
 #include "registers/apoiocadastro.h"
 #include "relationships/frmfolha.h"
-#include "relationships/pesquisas.h"
 #include "ui/apoioui.h"
 #include "ui/telas.h"
+#include "widgets/pesquisas.h"
 
 #include "ui/navegacao.h"
 

@@ -6,9 +6,9 @@
 #include "registers/frmgestores.h"
 #include "relationships/frmrelacionamento.h"
 #include "relationships/frmunidadereceita.h"
-#include "relationships/pesquisas.h"
 #include "ui/apoioui.h"
 #include "ui/telas.h"
+#include "widgets/pesquisas.h"
 
 #include <QKeyEvent>
 #include <QLabel>

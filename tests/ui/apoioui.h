@@ -2,7 +2,7 @@
 // Support for window tests: a Mensageiro that records instead of showing boxes, a dialog that
 // acts once it is shown, and a watchdog that closes forgotten modal windows.
 
-#include "ui/mensageiro.h"
+#include "widgets/mensageiro.h"
 
 #include <QApplication>
 #include <QDialog>

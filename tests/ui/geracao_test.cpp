@@ -9,13 +9,13 @@
 #include "engine/formatadores.h"
 #include "engine/trabalho.h"
 #include "ui/aguarde.h"
-#include "registers/pesquisaempresa.h"
 #include "ui/geracao.h"
-#include "ui/mostramodal.h"
 #include "ui/opendiretorio.h"
 #include "ui/principal.h"
 #include "ui/sinalencerramento.h"
-#include "ui/aplicacao.h"
+#include "widgets/erros.h"
+#include "widgets/mostramodal.h"
+#include "widgets/pesquisaempresa.h"
 
 #include <csignal>
 

@@ -4,9 +4,9 @@
 #include "apoioui.h"
 #include "ui/barragrupos.h"
 #include "ui/listamanual.h"
-#include "ui/mostramodal.h"
 #include "ui/principal.h"
-#include "ui/programa.h"
+#include "widgets/mostramodal.h"
+#include "widgets/programa.h"
 
 #include <QDateTime>
 #include <QMdiArea>

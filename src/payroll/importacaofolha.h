@@ -5,7 +5,7 @@
 // and names the file, the line and the reason. Each item is stored without its first comma (the
 // payroll files' thousands separator), except the agent's address of 951, kept as written.
 
-#include "firebird.h"
+#include "app/firebird.h"
 #include "leiautefolha.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 // Splitting the lines of SIM files written by other systems.
 
-#include "app/linhasim.h"
+#include "engine/linhasim.h"
 
 #include <gtest/gtest.h>
 

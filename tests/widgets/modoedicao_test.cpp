@@ -1,6 +1,6 @@
 // Edit and browse modes of a register window, on real widgets.
 
-#include "ui/modoedicao.h"
+#include "widgets/modoedicao.h"
 
 #include <QCheckBox>
 #include <QComboBox>

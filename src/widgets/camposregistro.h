@@ -2,7 +2,7 @@
 // Moves a record between its columns and the edit controls of a register window. Every bound
 // control is marked data-bound ("dados"), so that the edit and browse modes open and close it.
 
-#include "cadastro.h"
+#include "app/cadastro.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Version, starting programs and opening the help file.
 
-#include "apoioui.h"
-#include "ui/programa.h"
+#include "ui/apoioui.h"
+#include "widgets/programa.h"
 
 #include <QTemporaryDir>
 #include <QVersionNumber>

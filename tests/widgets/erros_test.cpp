@@ -1,8 +1,8 @@
 // The application-wide handler: translated boxes through the Mensageiro and their follow-up.
 
 #include "apoio/instalacaoteste.h"
-#include "apoioui.h"
-#include "ui/aplicacao.h"
+#include "ui/apoioui.h"
+#include "widgets/erros.h"
 
 #include <QTemporaryDir>
 

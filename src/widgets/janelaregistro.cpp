@@ -1,10 +1,10 @@
 #include "janelaregistro.h"
 
 #include "app/traducaoerros.h"
+#include "mensageiro.h"
 #include "modeloresultado.h"
-#include "ui/mensageiro.h"
-#include "ui/modoedicao.h"
-#include "ui/programa.h"
+#include "modoedicao.h"
+#include "programa.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -4,8 +4,8 @@
 // A register names its table and queries; the saving, the rollback on refusal and the search rules
 // are written here once.
 
-#include "app/conexao.h"
-#include "app/firebird.h"
+#include "conexao.h"
+#include "firebird.h"
 
 #include <QMap>
 #include <QString>

@@ -1,7 +1,7 @@
 // Modal screens over the dimmed backdrop, stacked up to five levels.
 
-#include "apoioui.h"
-#include "ui/mostramodal.h"
+#include "ui/apoioui.h"
+#include "widgets/mostramodal.h"
 
 #include <QGuiApplication>
 #include <QScreen>

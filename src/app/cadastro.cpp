@@ -1,7 +1,6 @@
 #include "cadastro.h"
 
-#include "app/documentos.h"
-#include "engine/formatadores.h"
+#include "documentos.h"
 
 #include <QRegularExpression>
 
@@ -22,7 +21,7 @@ std::optional<CampoRecusado> confere(Registro& r, const QString& coluna, const Q
     static const QRegularExpression pontuacao(QStringLiteral("^[0-9./\\- ]*$"));
     if (!pontuacao.match(texto).hasMatch() || !valido(texto))
         return CampoRecusado{coluna, mensagem};
-    r.insert(coluna, SoNumeros(texto));
+    r.insert(coluna, documentos::digitos(texto));
     return std::nullopt;
 }
 

@@ -6,7 +6,7 @@
 // allowance, the most specific first); a pattern that would mark the same categories as both kinds
 // is refused here.
 
-#include "registers/cadastro.h"
+#include "app/cadastro.h"
 
 #include <optional>
 #include <vector>

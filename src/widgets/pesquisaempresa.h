@@ -2,8 +2,14 @@
 // The entity picker of the generation screen: every accounting entity (TABEMPRESA) by its code,
 // whether or not it has a budget allocation.
 
-#include "relationships/pesquisas.h"
-#include "ui/geracao.h"
+#include "pesquisas.h"
+
+// The row the entity search window returns (TABEMPRESA).
+struct EntidadePesquisada {
+    QString empresa;   // EMPRESA
+    QString nome;      // NOME
+    QString codmuntce; // CODMUNTCE
+};
 
 class TFrmPesquisaEmpresa : public JanelaPesquisa {
     Q_OBJECT

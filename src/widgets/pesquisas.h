@@ -2,7 +2,7 @@
 // The pickers of the relationship windows: a list to choose one row from, with "&Ok" (or a double
 // click) and "&Voltar". The category picker adds its search bar above the list.
 
-#include "folha.h"
+#include "payroll/categorias.h"
 
 #include <QDialog>
 #include <optional>

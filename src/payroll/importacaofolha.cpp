@@ -1,8 +1,8 @@
 #include "importacaofolha.h"
 
-#include "arquivos.h"
-#include "linhasim.h"
-#include "win1252.h"
+#include "app/arquivos.h"
+#include "app/win1252.h"
+#include "engine/linhasim.h"
 
 #include <QFile>
 #include <QFileInfo>

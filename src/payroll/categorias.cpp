@@ -1,4 +1,4 @@
-#include "folha.h"
+#include "categorias.h"
 
 #include <QRegularExpression>
 

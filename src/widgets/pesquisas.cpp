@@ -1,6 +1,6 @@
 #include "pesquisas.h"
 
-#include "registers/modeloresultado.h"
+#include "modeloresultado.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "pesquisaempresa.h"
 
-#include "ui/mostramodal.h"
+#include "mostramodal.h"
 
 #include <QPushButton>
 #include <QTableView>

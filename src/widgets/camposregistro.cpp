@@ -1,7 +1,7 @@
 #include "camposregistro.h"
 
 #include "engine/formatadores.h"
-#include "ui/modoedicao.h"
+#include "modoedicao.h"
 
 #include <QComboBox>
 #include <QLineEdit>

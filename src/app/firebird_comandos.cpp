@@ -1,0 +1,391 @@
+// Statements and their parameters: the client library's descriptor buffers, reading a column into
+// a Valor, binding a Valor to a parameter, and running one statement in a transaction.
+
+#include "firebird_interno.h"
+
+#include <cstring>
+
+namespace fb {
+using namespace interno;
+namespace {
+
+// The Modified Julian Day 0 (17 Nov 1858), Firebird's day zero, as a Julian Day number.
+constexpr qint64 DiaZeroFirebird = 2400001;
+
+// ---- XSQLDA buffers ------------------------------------------------------------------------
+
+struct Descritor {
+    explicit Descritor(int n = 1) { redimensiona(n); }
+    void redimensiona(int n)
+    {
+        memoria.assign(XSQLDA_LENGTH(n < 1 ? 1 : n), 0);
+        da()->version = SQLDA_VERSION1;
+        da()->sqln = short(n < 1 ? 1 : n);
+    }
+    XSQLDA* da() { return reinterpret_cast<XSQLDA*>(memoria.data()); }
+    std::vector<char> memoria;
+    std::vector<std::vector<char>> dados;
+    std::vector<short> indicadores;
+
+    void aloca()
+    {
+        const int n = da()->sqld;
+        dados.assign(size_t(n), {});
+        indicadores.assign(size_t(n), 0);
+        for (int i = 0; i < n; ++i) {
+            XSQLVAR& v = da()->sqlvar[i];
+            const int tipo = v.sqltype & ~1;
+            size_t tam = size_t(v.sqllen);
+            if (tipo == SQL_VARYING)
+                tam += 2;
+            dados[size_t(i)].assign(tam < 8 ? 8 : tam, 0);
+            v.sqldata = dados[size_t(i)].data();
+            v.sqlind = &indicadores[size_t(i)];
+        }
+    }
+};
+
+QString lerBlob(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id)
+{
+    Status st;
+    isc_blob_handle blob = 0;
+    isc_open_blob2(&st, db, tr, &blob, &id, 0, nullptr);
+    verifica(st);
+    QByteArray bytes;
+    char buffer[8192];
+    for (;;) {
+        unsigned short lidos = 0;
+        const ISC_STATUS r = isc_get_segment(&st, &blob, &lidos, sizeof buffer, buffer);
+        if (r == 0 || st.v[1] == isc_segment) {
+            bytes.append(buffer, lidos);
+            continue;
+        }
+        if (st.v[1] == isc_segstr_eof)
+            break;
+        verifica(st);
+        break;
+    }
+    Status fim;
+    isc_close_blob(&fim, &blob);
+    return win1252::decodifica(bytes);
+}
+
+ISC_QUAD gravaBlob(isc_db_handle* db, isc_tr_handle* tr, const QString& texto)
+{
+    Status st;
+    isc_blob_handle blob = 0;
+    ISC_QUAD id{};
+    isc_create_blob2(&st, db, tr, &blob, &id, 0, nullptr);
+    verifica(st);
+    const QByteArray bytes = win1252::codifica(texto);
+    for (qsizetype pos = 0; pos < bytes.size(); pos += 32000) {
+        const qsizetype n = std::min<qsizetype>(32000, bytes.size() - pos);
+        isc_put_segment(&st, &blob, static_cast<unsigned short>(n), bytes.constData() + pos);
+        verifica(st);
+    }
+    isc_close_blob(&st, &blob);
+    verifica(st);
+    return id;
+}
+
+int64_t potencia10(int n)
+{
+    int64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+Valor leValor(XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr)
+{
+    if ((v.sqltype & 1) && *v.sqlind < 0)
+        return {};
+    const int tipo = v.sqltype & ~1;
+    const char* d = v.sqldata;
+    auto inteiro = [&](int64_t x) -> Valor {
+        if (v.sqlscale < 0)
+            return Decimal::deEscalado(x, -v.sqlscale);
+        if (v.sqlscale > 0)
+            return x * potencia10(v.sqlscale);
+        return x;
+    };
+    switch (tipo) {
+    case SQL_TEXT:
+        return win1252::decodifica(QByteArrayView(d, v.sqllen));
+    case SQL_VARYING: {
+        short n;
+        std::memcpy(&n, d, 2);
+        return win1252::decodifica(QByteArrayView(d + 2, n));
+    }
+    case SQL_SHORT: {
+        int16_t x;
+        std::memcpy(&x, d, 2);
+        return inteiro(x);
+    }
+    case SQL_LONG: {
+        int32_t x;
+        std::memcpy(&x, d, 4);
+        return inteiro(x);
+    }
+    case SQL_INT64: {
+        int64_t x;
+        std::memcpy(&x, d, 8);
+        return inteiro(x);
+    }
+    case SQL_FLOAT: {
+        float x;
+        std::memcpy(&x, d, 4);
+        return double(x);
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double x;
+        std::memcpy(&x, d, 8);
+        return x;
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE x;
+        std::memcpy(&x, d, sizeof x);
+        return QDate::fromJulianDay(qint64(x) + DiaZeroFirebird);
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME x;
+        std::memcpy(&x, d, sizeof x);
+        return QTime::fromMSecsSinceStartOfDay(int(x / 10));
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP x;
+        std::memcpy(&x, d, sizeof x);
+        return QDateTime(QDate::fromJulianDay(qint64(x.timestamp_date) + DiaZeroFirebird),
+                         QTime::fromMSecsSinceStartOfDay(int(x.timestamp_time / 10)));
+    }
+    case SQL_BOOLEAN:
+        return *d != 0;
+    case SQL_BLOB: {
+        ISC_QUAD id;
+        std::memcpy(&id, d, sizeof id);
+        return lerBlob(db, tr, id);
+    }
+    default:
+        return {};
+    }
+}
+
+// Writes a parameter into its described slot. The slot's type is changed to the value's own type
+// where Firebird converts on its side, so no value is ever rendered into SQL text.
+void gravaParametro(XSQLVAR& v, std::vector<char>& dado, short& indicador, const Valor& valor,
+                    isc_db_handle* db, isc_tr_handle* tr)
+{
+    const int tipoDescrito = v.sqltype & ~1;
+    auto reserva = [&](size_t n) {
+        dado.assign(n < 8 ? 8 : n, 0);
+        v.sqldata = dado.data();
+    };
+    v.sqlind = &indicador;
+    if (valor.nulo()) {
+        indicador = -1;
+        v.sqltype = short(tipoDescrito == SQL_NULL ? SQL_NULL + 1 : (v.sqltype | 1));
+        reserva(size_t(v.sqllen) + 2);
+        return;
+    }
+    indicador = 0;
+    auto comoTexto = [&](const QString& s) {
+        const QByteArray b = win1252::codifica(s);
+        reserva(size_t(b.size()) + 2);
+        v.sqltype = SQL_TEXT | 1;
+        if (tipoDescrito != SQL_TEXT && tipoDescrito != SQL_VARYING)
+            v.sqlsubtype = 0;
+        v.sqllen = short(b.size());
+        std::memcpy(dado.data(), b.constData(), size_t(b.size()));
+    };
+    if (tipoDescrito == SQL_BLOB) {
+        const ISC_QUAD id = gravaBlob(db, tr, valor.texto());
+        reserva(sizeof id);
+        std::memcpy(dado.data(), &id, sizeof id);
+        v.sqltype = SQL_BLOB | 1;
+        return;
+    }
+    if (valor.ehTexto()) {
+        comoTexto(valor.texto());
+    } else if (valor.ehInteiro()) {
+        const int64_t x = valor.inteiro();
+        reserva(8);
+        std::memcpy(dado.data(), &x, 8);
+        v.sqltype = SQL_INT64 | 1;
+        v.sqlscale = 0;
+        v.sqllen = 8;
+    } else if (valor.ehDecimal()) {
+        // At the column's scale when it has one, else at four decimals.
+        const int escala = v.sqlscale < 0 ? -v.sqlscale : 4;
+        const int64_t x = valor.decimal().escalado(escala);
+        reserva(8);
+        std::memcpy(dado.data(), &x, 8);
+        v.sqltype = SQL_INT64 | 1;
+        v.sqlscale = short(-escala);
+        v.sqllen = 8;
+    } else if (valor.ehReal()) {
+        const double x = valor.real();
+        reserva(8);
+        std::memcpy(dado.data(), &x, 8);
+        v.sqltype = SQL_DOUBLE | 1;
+        v.sqlscale = 0;
+        v.sqllen = 8;
+    } else if (valor.ehData()) {
+        const ISC_DATE x = ISC_DATE(valor.data().toJulianDay() - DiaZeroFirebird);
+        reserva(sizeof x);
+        std::memcpy(dado.data(), &x, sizeof x);
+        v.sqltype = SQL_TYPE_DATE | 1;
+        v.sqllen = sizeof x;
+    } else if (valor.ehDataHora()) {
+        const QDateTime dt = valor.dataHora();
+        ISC_TIMESTAMP x;
+        x.timestamp_date = ISC_DATE(dt.date().toJulianDay() - DiaZeroFirebird);
+        x.timestamp_time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10;
+        reserva(sizeof x);
+        std::memcpy(dado.data(), &x, sizeof x);
+        v.sqltype = SQL_TIMESTAMP | 1;
+        v.sqllen = sizeof x;
+    } else if (valor.ehHora()) {
+        const ISC_TIME x = ISC_TIME(valor.hora().msecsSinceStartOfDay()) * 10;
+        reserva(sizeof x);
+        std::memcpy(dado.data(), &x, sizeof x);
+        v.sqltype = SQL_TYPE_TIME | 1;
+        v.sqllen = sizeof x;
+    } else if (valor.ehBooleano()) {
+        reserva(1);
+        dado[0] = valor.booleano() ? 1 : 0;
+        v.sqltype = SQL_BOOLEAN | 1;
+        v.sqllen = 1;
+    }
+}
+
+int linhasAfetadas(isc_stmt_handle* stmt)
+{
+    Status st;
+    const char pedido[] = {isc_info_sql_records};
+    char resposta[64] = {};
+    isc_dsql_sql_info(&st, stmt, sizeof pedido, pedido, sizeof resposta, resposta);
+    if (st.falhou() || resposta[0] != isc_info_sql_records)
+        return 0;
+    int total = 0;
+    const char* p = resposta + 3;
+    while (*p != isc_info_end) {
+        const char item = *p++;
+        const short len = short(isc_vax_integer(p, 2));
+        p += 2;
+        const int n = int(isc_vax_integer(p, len));
+        p += len;
+        if (item == isc_info_req_update_count || item == isc_info_req_delete_count
+            || item == isc_info_req_insert_count)
+            total += n;
+    }
+    return total;
+}
+
+} // namespace
+
+Resultado interno::rodaComando(isc_db_handle* db, isc_tr_handle* tr, const QString& sql,
+                               const Parametros& parametros, int* afetadas, const PorLote* porLote,
+                               size_t tamanhoLote)
+{
+    Status st;
+    isc_stmt_handle stmt = 0;
+    isc_dsql_allocate_statement(&st, db, &stmt);
+    verifica(st);
+    struct Libera {
+        isc_stmt_handle* h;
+        ~Libera()
+        {
+            Status s;
+            isc_dsql_free_statement(&s, h, DSQL_drop);
+        }
+    } libera{&stmt};
+
+    Descritor saida(32);
+    const QByteArray texto = bytesSql(sql);
+    isc_dsql_prepare(&st, tr, &stmt, 0, texto.constData(), 3, saida.da());
+    verifica(st);
+    if (saida.da()->sqld > saida.da()->sqln) {
+        saida.redimensiona(saida.da()->sqld);
+        isc_dsql_describe(&st, &stmt, 1, saida.da());
+        verifica(st);
+    }
+
+    Descritor entrada(int(parametros.size()));
+    XSQLDA* in = nullptr;
+    std::vector<std::vector<char>> dadosEntrada(parametros.size());
+    std::vector<short> indEntrada(parametros.size());
+    isc_dsql_describe_bind(&st, &stmt, 1, entrada.da());
+    verifica(st);
+    if (entrada.da()->sqld != short(parametros.size()))
+        throw Erro(QStringLiteral("Número de parâmetros diferente do comando (%1 esperados, %2 dados).")
+                       .arg(entrada.da()->sqld)
+                       .arg(parametros.size()),
+                   0, {});
+    if (!parametros.empty()) {
+        in = entrada.da();
+        for (size_t i = 0; i < parametros.size(); ++i)
+            gravaParametro(in->sqlvar[i], dadosEntrada[i], indEntrada[i], parametros[i], db, tr);
+    }
+
+    const int colunas = saida.da()->sqld;
+    if (colunas == 0) {
+        isc_dsql_execute(&st, tr, &stmt, 3, in);
+        verifica(st);
+        if (afetadas)
+            *afetadas = linhasAfetadas(&stmt);
+        return {};
+    }
+
+    // Statement type: a selectable query is fetched; EXECUTE PROCEDURE returns one row.
+    char pedido[] = {isc_info_sql_stmt_type};
+    char resposta[16] = {};
+    isc_dsql_sql_info(&st, &stmt, sizeof pedido, pedido, sizeof resposta, resposta);
+    verifica(st);
+    const int tipoComando = int(isc_vax_integer(resposta + 3, short(isc_vax_integer(resposta + 1, 2))));
+
+    saida.aloca();
+    QStringList nomes;
+    for (int i = 0; i < colunas; ++i) {
+        const XSQLVAR& v = saida.da()->sqlvar[i];
+        nomes << win1252::decodifica(QByteArrayView(v.aliasname, v.aliasname_length));
+    }
+    std::vector<std::vector<Valor>> linhas;
+    if (tipoComando == isc_info_sql_stmt_exec_procedure) {
+        isc_dsql_execute2(&st, tr, &stmt, 3, in, saida.da());
+        verifica(st);
+        std::vector<Valor> linha;
+        for (int i = 0; i < colunas; ++i)
+            linha.push_back(leValor(saida.da()->sqlvar[i], db, tr));
+        linhas.push_back(std::move(linha));
+    } else {
+        isc_dsql_execute(&st, tr, &stmt, 3, in);
+        verifica(st);
+        for (;;) {
+            const ISC_STATUS r = isc_dsql_fetch(&st, &stmt, 3, saida.da());
+            if (r == 100)
+                break;
+            verifica(st);
+            std::vector<Valor> linha;
+            linha.reserve(size_t(colunas));
+            for (int i = 0; i < colunas; ++i)
+                linha.push_back(leValor(saida.da()->sqlvar[i], db, tr));
+            linhas.push_back(std::move(linha));
+            if (porLote && linhas.size() >= tamanhoLote) {
+                (*porLote)(Resultado(nomes, std::move(linhas)));
+                linhas.clear();
+            }
+        }
+        if (porLote && !linhas.empty()) {
+            (*porLote)(Resultado(nomes, std::move(linhas)));
+            linhas.clear();
+        }
+        Status s;
+        isc_dsql_free_statement(&s, &stmt, DSQL_close);
+    }
+    if (afetadas)
+        *afetadas = int(linhas.size());
+    return Resultado(std::move(nomes), std::move(linhas));
+}
+
+} // namespace fb

@@ -1,0 +1,57 @@
+#include "erros.h"
+
+#include "app/conexao.h"
+#include "app/traducaoerros.h"
+#include "mensageiro.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+Conexao* conexaoCompartilhada = nullptr;
+bool encerrando = false;
+
+// `podeReabrir` is false for the failure of a reopening itself, so that a server that stays
+// unreachable gives one more box and no loop.
+void mostra(const std::exception& e, bool podeReabrir)
+{
+    const std::vector<traducao::Caixa> caixas =
+        traducao::AppException(traducao::classifica(e), /*sobDepurador=*/false);
+    bool reabre = false, encerra = false;
+    for (const traducao::Caixa& c : caixas) {
+        mensagem::mostra(c);
+        reabre = reabre || c.acao == traducao::Acao::ReabreConexao;
+        encerra = encerra || c.acao == traducao::Acao::EncerraAplicacao;
+    }
+    if (reabre && podeReabrir && conexaoCompartilhada) {
+        try {
+            conexaoCompartilhada->reabre();
+        } catch (const std::exception& falha) {
+            mostra(falha, false);
+        }
+    }
+    if (encerra)
+        QCoreApplication::quit();
+}
+
+} // namespace
+
+void InstalaAppException(Conexao* conexao)
+{
+    conexaoCompartilhada = conexao;
+}
+
+void mostraErro(const std::exception& e)
+{
+    mostra(e, true);
+}
+
+bool encerramentoPedido()
+{
+    return encerrando;
+}
+
+void pedeEncerramento(bool pedido)
+{
+    encerrando = pedido;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Fixture of the include-structure check: a.h and b.h include each other.
+
+#include "app/a.h"

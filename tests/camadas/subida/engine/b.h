@@ -1,0 +1,2 @@
+#pragma once
+// Fixture of the include-structure check: a header of engine/.
