@@ -14,14 +14,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A stored text written back as it is, except for what would break the record: double quotes,
-// CR and LF become blanks, and so does a comma in a field written without quotes.
-QString comoGravado(QString texto, bool aspas)
+// A stored text written back as it is. What would break the record or lies outside the files'
+// alphabet (quotes, line breaks, a comma in a bare field, control characters) is the record
+// writer's to clean and to log.
+QString comoGravado(const QString& texto, bool aspas)
 {
-    for (QChar& c : texto) {
-        if (c == u'"' || c == u'\r' || c == u'\n' || (!aspas && c == u','))
-            c = u' ';
-    }
     return aspas ? u'"' + texto + u'"' : texto;
 }
 

@@ -95,10 +95,10 @@ QString origem(const ValoresExecucao& x, const QString& extra, const QString& ju
 }
 
 const QString Banco = QStringLiteral("LEFT JOIN DESCON C ON C.CONTA = A.CONTA ");
-// The extra-budget account of a receipt account, as XC.BAS and the relationship window link it.
-const QString ContaExtra = QStringLiteral("LEFT JOIN EXTRA X ON X.EXTRA = R.FICHA_EXTRA AND X.EMPRESA = R.EMPRESA ");
-// The court code the relationship window gives the account, else the receipt account's own.
-const QString CodigoDaConta = QStringLiteral("COALESCE(NULLIF(TRIM(X.BALCO_TCE), ''), R.BALCO_TCE) AS COD_TCE, ");
+// The extra-budget account of a receipt account, as XC.BAS and the relationship window link it,
+// and its court code (parametrizacao.h).
+const QString ContaExtra = juncaoContaExtra(QStringLiteral("R"));
+const QString CodigoDaConta = codigoContaExtra(QStringLiteral("R")) + QStringLiteral(" AS COD_TCE, ");
 
 // The columns of the budget files up to the receipt date.
 const QString ColunasOrcamentarias = QStringLiteral("SELECT R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, R.CODRE, "
@@ -161,7 +161,7 @@ QStringList receitaOrcamentaria(Arquivo& a, const fb::Linha& r)
 // The extra-budget account in the court's coding.
 QString contaExtra(const fb::Linha& r)
 {
-    return SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), QString()));
+    return contaExtraTribunal(r[u"COD_TCE"].texto(), r[u"BALCO"].texto());
 }
 
 // An account not yet related to the court's code is logged by the account itself.

@@ -43,8 +43,8 @@ struct ConferenciaNoDemo : ::testing::Test {
 
 DemoTeste* ConferenciaNoDemo::demo = nullptr;
 
-// What the demo's data holds, or what the generators still write apart: the disagreements a run
-// of the demo may show (README, "Conferência da entrega").
+// What the demo's data holds: the disagreements a run of the demo may show (README, "Conferência da
+// entrega").
 bool conhecida(const RegistroErro& e)
 {
     static const QStringList tipos = {
@@ -53,13 +53,8 @@ bool conhecida(const RegistroErro& e)
         // an allocation change entered without its kind: in the accounts, in no BD.BAL column
         u"BA.BAL × BD.BAL - CRÉDITOS ADICIONAIS - DÉBITOS DO MÊS"_s,
         u"BA.BAL × BD.BAL - CRÉDITOS ADICIONAIS - CRÉDITOS DO MÊS"_s,
-        // generators being corrected: EL.DCD with extra-budget reversals, DA.OUT's whole
-        // allowance on each payment, BC/BB.BAL of January every month, RX.BAL's month
-        u"EL.DCD × BD.BAL - ESTORNOS DE LIQUIDAÇÃO DO MÊS"_s,
-        u"DA.OUT × NP.DCD - DIÁRIAS PAGAS"_s,
     };
-    return tipos.contains(e.TIPO) || e.TIPO.startsWith(u"BC.BAL DE ") || e.TIPO.startsWith(u"BB.BAL DE ")
-           || e.TIPO.startsWith(u"RX.BAL DE ");
+    return tipos.contains(e.TIPO);
 }
 
 TEST_F(ConferenciaNoDemo, AEntregaDoMesSoTemAsDivergenciasQueOsDadosTem)

@@ -48,9 +48,9 @@ const QString Concessao =
 const QString ConcessaoSemNumero =
     uR"("956","057",202601,"03","01","52998224725","1","2","031/2021",1001,"S/N","1",20210320,20210322,202603)"_s;
 
-// The comma of the bare budget version would split the record: it becomes a blank.
+// The comma of the bare budget version would split the record: it goes, and the field is logged.
 const QString Suspensao =
-    uR"("957","057",2026 01,"02","01","12345678909","1","1","012/2020",1050,"2025/0003","1",20250228,20250301,202603)"_s;
+    uR"("957","057",202601,"02","01","12345678909","1","1","012/2020",1050,"2025/0003","1",20250228,20250301,202603)"_s;
 
 const QString FolhaAN =
     uR"("958","057",202601,"02","01",202603,"AN",20260328,202603,100.004,10.00,0.00,100.00,11.00,20.00,11.00,20.00)"_s;
@@ -58,10 +58,22 @@ const QString FolhaOutroTipo =
     uR"("958","057",202601,"02","01",202603,"XX",20260328,202603,50.00,0.00,0.00,50.00,5.50,10.00,11.00,20.00)"_s;
 const QString FolhaSemValor = uR"("958","057",202601,"03","01",202603,"PN",20260328,202603,,,,,,,,)"_s;
 const QString FolhaVirgula =
-    uR"("958","057",202601,"03","01",202603,"AN",20260328,202603,1 5,0.00,0.00,0.00,0.00,0.00,11.00,20.00)"_s;
+    uR"("958","057",202601,"03","01",202603,"AN",20260328,202603,15,0.00,0.00,0.00,0.00,0.00,11.00,20.00)"_s;
 
 const QString AgenteDaFolha =
     uR"("959","057",202601,"02","01",202603,"AN",20260328,"12345678909","1","1","012/2020",1001,3500.00,"1",202603,40)"_s;
+// Fields written as stored lose the control characters and what lies outside the files' alphabet.
+const QString AgenteDaFolhaLimpo =
+    uR"("959","057",202601,"03","01",202603,"AN",20260328,"52998224725","1","2","N 31/2021",1001,3500.00,"1",202603,30)"_s;
+
+// The log row of a field the record writer had to clean.
+QStringList limpo(int campo, const QString& linha)
+{
+    return {QString::number(campo), u"CAMPO "_s + QString::number(campo),
+            u"O CAMPO CONTINHA SEPARADOR, ASPAS, CARACTERE DE CONTROLE OU FORA DO ALFABETO DOS ARQUIVOS, QUE FORAM "
+            u"RETIRADOS."_s,
+            u"CORRIJA O VALOR NO CADASTRO DE ORIGEM"_s, u"CARACTERE INVÁLIDO"_s, linha};
+}
 
 const QString Folha = u"958 - FOLHAS DE PAGAMENTOS"_s;
 Decimal valor(const char* texto)
@@ -94,6 +106,7 @@ TEST_F(Pessoal, AgentesDesligamentosEItensDoMesEDoMunicipio)
     EXPECT_EQ(t.linhas(u"AP202603.CPF"_s), QStringList{Agente});
     EXPECT_EQ(t.errosDe(u"951 - AGENTES PÚBLICOS MUNICIPAIS"_s),
               (std::vector<QStringList>{
+                  limpo(35, Agente),
                   {u"33"_s, u"NOME DA MÃE DO AGENTE PÚBLICO"_s, Minimo, QString(), comValor(u"ANA"_s), Agente}}));
 
     // Only the separation typed " O " is checked; "o" is written as O and left alone.
@@ -125,7 +138,11 @@ TEST_F(Pessoal, ConcessoesSuspensoesEAgentesDaFolha)
                    u"Verifique os dados de Importação da Folha de Pagamento Referente a este Agente."_s, u"S/N"_s,
                    ConcessaoSemNumero}}));
     EXPECT_EQ(t.linhas(u"SR202603.CPF"_s), QStringList{Suspensao});
-    EXPECT_EQ(t.linhas(u"AF202603.CPF"_s), QStringList{AgenteDaFolha});
+    EXPECT_EQ(t.errosDe(u"957 - SUSPENSÃO DE ITENS REMUNERATÓRIOS A AGENTES. PÚBLICOS"_s),
+              (std::vector<QStringList>{limpo(3, Suspensao)}));
+    EXPECT_EQ(t.linhas(u"AF202603.CPF"_s), (QStringList{AgenteDaFolha, AgenteDaFolhaLimpo}));
+    EXPECT_EQ(t.errosDe(u"959 - AGENTES PÚBLICOS DA FOLHA"_s),
+              (std::vector<QStringList>{limpo(12, AgenteDaFolhaLimpo), limpo(14, AgenteDaFolhaLimpo)}));
 }
 
 TEST_F(Pessoal, FolhasComValorIlegivelForaDaSoma)
@@ -135,6 +152,7 @@ TEST_F(Pessoal, FolhasComValorIlegivelForaDaSoma)
     // The amount with a decimal comma is reported on its own line and left out of the sum.
     EXPECT_EQ(t.errosDe(Folha),
               (std::vector<QStringList>{
+                  limpo(10, FolhaVirgula),
                   {u"10"_s, u"TOTAL DOS PROVENTOS ORÇAMENTÁRIOS"_s,
                    u"VALOR NÃO NUMÉRICO: USE \".\" COMO SEPARADOR DECIMAL, SEM SEPARADOR DE MILHAR. O VALOR NÃO ENTRA "
                    u"NA SOMA."_s,

@@ -87,12 +87,13 @@ const QStringList Tr = {
 };
 
 const QString Tx = u"\"403\",\"057\",202600,\"03\",\"01\","_s;
-// Ordered by court account (the account without one first): a valid cheque 000789 (digit 7), the
+// Ordered by court account (the account without one first, written with the host's account as
+// every file of the delivery writes it): a valid cheque 000789 (digit 7), the
 // cash box with a contributor named but without document, the contributor of the commitment
 // before the receipt's own (the company; the provider without document, never mixed with the
 // receipt's CPF), and a contributor whose document is neither CPF nor CNPJ.
 const QStringList TxEsperado = {
-    Tx + u"000000000,\"22\",20260307,202601,15.00,\"SIND\",\"7\",\"LANCAMENTO 22\",\"DIVERSOS CONTRIBUINTES\","_s + Banco
+    Tx + u"218810199,\"22\",20260307,202601,15.00,\"SIND\",\"7\",\"LANCAMENTO 22\",\"DIVERSOS CONTRIBUINTES\","_s + Banco
         + u"\"0007897\",20260307,1"_s,
     Tx + u"100010000,\"21\",20260306,202601,60.00,\"DEPOSITO JUDICIAL PROCESSO 123/2026\",\"6\",\"LANCAMENTO 21\","_s
          u"\"FEIRANTES DO MERCADO\",\"9999\",\"0000\",\"00000CAIXA\",\"21\",20260306,9"_s,
@@ -140,8 +141,8 @@ TEST_F(TaloesDeReceita, AnulacoesOrcamentariasEExtraorcamentariasNoEnvioPorMotiv
     EXPECT_EQ(t.linhas(u"AT202603.DCR"_s), QStringList{at});
     // The INSS annulment takes the code of its own extra-budget account (not of account 10); the
     // transit account, left out of TX.DCR, has its annulment here; the account without a court
-    // code comes first, blank.
-    const QString semConta = u"\"404\",\"057\",202600,\"03\",\"01\",\"         \",\"29\",20260316,20260316,202601,\"T\","
+    // code comes first, with the host's account.
+    const QString semConta = u"\"404\",\"057\",202600,\"03\",\"01\",\"218810199\",\"29\",20260316,20260316,202601,\"T\","
                              "15.00,\"ESTORNO DA CONTRIBUICAO SINDICAL\""_s;
     EXPECT_EQ(t.linhas(u"AX202603.DCR"_s),
               (QStringList{semConta,
