@@ -65,6 +65,23 @@ int Resumo::totalDivergencias() const
     }));
 }
 
+QString Resumo::desfechoPorExtenso() const
+{
+    static const std::array<std::pair<const char*, const char*>, 6> Textos = {{
+        {"recusada", "recusada"},
+        {"sucesso", "com sucesso"},
+        {"nada_exportado", "sem arquivo a exportar"},
+        {"com_erros", "com erros"},
+        {"cancelada", "cancelada"},
+        {"falhou", "interrompida por uma falha"},
+    }};
+    for (const auto& [codigo, texto] : Textos) {
+        if (desfecho == QLatin1StringView(codigo))
+            return QString::fromUtf8(texto);
+    }
+    return desfecho;
+}
+
 QString nomeArquivo(const QString& nomeLote, const QString& referencia)
 {
     // municipality (3) and year (4) come before the month

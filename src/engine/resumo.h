@@ -42,6 +42,8 @@ struct Resumo {
     // between files or with the month before.
     int totalErros() const;
     int totalDivergencias() const;
+    // How the run ended, in words for the user: "com erros", "cancelada"...
+    QString desfechoPorExtenso() const;
 };
 
 // The file name for a run: its zip's name (NomeLote: municipality, year, month, responsibility

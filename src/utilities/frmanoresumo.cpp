@@ -214,9 +214,10 @@ QDialog* TfrmAnoResumo::abreErros(int linha)
                                          "Gere o mês de novo, ou confira a entrega com \"rered-cli conferir\"."));
     } else {
         const resumo::Resumo& r = *m.resumo;
-        titulo->setText(QStringLiteral("Gerada em %1 (%2): %3 erro(s), dos quais %4 divergência(s) entre arquivos ou com o "
-                                       "mês anterior.")
-                            .arg(r.geradoEm.toString(QStringLiteral("dd/MM/yyyy HH:mm")), r.desfecho)
+        titulo->setText(QStringLiteral("%1/%2: gerada em %3, %4; %5 erro(s), dos quais %6 divergência(s) entre arquivos ou "
+                                       "com o mês anterior.")
+                            .arg(m.nome(), exercicio_, r.geradoEm.toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                                 r.desfechoPorExtenso())
                             .arg(r.totalErros())
                             .arg(r.totalDivergencias()));
         erros->setRowCount(int(r.erros.size()));

@@ -96,6 +96,9 @@ TEST(JanelaAnoResumo, MesesEntreguesComTotaisContagensEListaDeErros)
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->rowCount(), 3);
     EXPECT_EQ(lista->item(1, 4)->text(), divergencia.ERRO);
+    const QString legenda = erros->findChild<QLabel*>()->text();
+    EXPECT_TRUE(legenda.startsWith(u"Fevereiro/2026: gerada em ")) << legenda.toStdString();
+    EXPECT_TRUE(legenda.contains(u", com erros; 2 erro(s), dos quais 1 divergência(s)")) << legenda.toStdString();
     std::unique_ptr<QDialog> semResumo(janela.abreErros(0));
     EXPECT_EQ(semResumo->findChild<QTableWidget*>()->rowCount(), 0);
     EXPECT_TRUE(semResumo->findChild<QLabel*>()->text().contains(u"não tem ao lado o resumo da sua geração"));
