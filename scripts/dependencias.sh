@@ -7,6 +7,8 @@ set -euo pipefail
 PACOTES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev
+  # the year's chart; Qt Charts' CMake package needs the OpenGL one
+  qt6-charts-dev libqt6opengl6-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   firebird3.0-server
   libzip-dev

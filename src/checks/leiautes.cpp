@@ -1180,6 +1180,66 @@ std::vector<Entrada> tabela()
     };
 }
 
+// ---- The key of each file's records ------------------------------------------------------------
+
+// Positions (from 1) of the fields that identify a record, by file code: the document (organ, unit,
+// commitment date and number, payment note...), the classification of an allocation or a revenue
+// heading, the account. Listed in the README with their labels.
+struct Chave {
+    const char* codigo;
+    std::vector<int> campos;
+};
+
+std::vector<int> de(int primeiro, int ultimo, std::vector<int> mais = {})
+{
+    std::vector<int> r;
+    for (int c = primeiro; c <= ultimo; ++c)
+        r.push_back(c);
+    r.insert(r.end(), mais.begin(), mais.end());
+    return r;
+}
+
+const std::vector<Chave>& chaves()
+{
+    static const std::vector<Chave> lista = {
+        // .BAS: a manager by unit, CPF and start; organs, units, accounts by their codes
+        {"101", {4, 5, 6, 7, 11}}, {"103", {4}}, {"104", {4, 5}}, {"106", de(4, 8)}, {"107", {4}}, {"108", {4}},
+        {"109", de(4, 8)},
+        // .ORC: the budget law, headings, elements, actions, allocations, programmes
+        {"200", {3}}, {"201", de(4, 8)}, {"202", de(4, 6)}, {"203", de(4, 11)}, {"204", de(4, 14)}, {"205", {4}},
+        // .BAL: the heading, the allocation, the account; BE and BA.BAL a row per key and month
+        {"301", de(4, 8)}, {"302", de(4, 14)}, {"303", de(4, 6)}, {"304", de(4, 6)}, {"305", {4, 5}},
+        {"306", {4, 5}}, {"307", de(4, 9)}, {"308", de(4, 17)},
+        // .DCR: the entry's organ, unit, number and date
+        {"401", {4, 5, 9, 10}}, {"402", {4, 5, 9, 10}}, {"403", {4, 5, 7, 8}}, {"404", {4, 5, 7, 8}},
+        // .LCO: the procurement process (date and number), its items, bidders and members; contracts
+        {"501", {4, 17}}, {"502", de(3, 5)}, {"503", de(3, 5)}, {"504", de(3, 6)}, {"505", {3, 4, 6}},
+        {"506", de(3, 5)}, {"507", de(3, 4, de(6, 16))}, {"511", {4, 5}}, {"513", {4, 5, 7}},
+        // .OSC: unit and organ
+        {"531", {4, 5}}, {"532", {4, 5}}, {"533", {4, 5}}, {"534", {4, 5}}, {"535", {4, 5}}, {"536", {4, 5}},
+        {"537", {4, 5}},
+        // .DCD: the commitment (organ, unit, date, number), then its liquidation, note, payment...
+        {"601", de(4, 7)}, {"602", de(4, 9, {15})}, {"603", de(4, 11)}, {"604", de(4, 9)}, {"605", de(4, 13)},
+        {"606", de(4, 8)}, {"607", {3, 4}}, {"609", de(4, 10, {13})}, {"610", de(4, 9)}, {"611", de(4, 10)},
+        {"612", de(4, 8, {12})}, {"613", de(4, 9, {11})}, {"614", de(4, 10, {12, 13})}, {"615", de(4, 11)},
+        // .CRD: the change (date and sequence) and the allocation it changes
+        {"701", de(4, 16)}, {"702", de(4, 16)}, {"703", de(4, 16)}, {"704", de(4, 16)}, {"705", de(4, 19)},
+        // .OUT: the allowance and the payment it was paid by; the transfer
+        {"805", de(4, 8, de(18, 21))}, {"807", de(3, 5)},
+        // .OSE: the work, its measurements, the persons
+        {"901", de(3, 5)}, {"902", de(4, 11)}, {"903", {2}},
+        // .CPF: the agent in the unit, the remuneration item, the payroll sheet
+        {"951", {4, 5, 6, 17}}, {"952", {4, 5, 6, 9}}, {"953", {4, 5, 6, 9}}, {"954", {3}}, {"955", {3}},
+        {"956", {4, 5, 6, 9, 10}}, {"957", {4, 5, 6, 9, 10}}, {"958", de(4, 7)}, {"959", {4, 5, 6, 7, 9, 12, 13}},
+        // .RPP: committees, councils and their members; investments, laws, policies, instalments
+        {"965", de(3, 5)}, {"966", de(3, 6)}, {"967", de(4, 9)}, {"968", de(3, 5)}, {"969", de(3, 6)},
+        {"970", de(4, 7)}, {"971", de(4, 6)}, {"972", {4, 5, 8, 9}}, {"973", {4, 5}}, {"974", {4, 5}},
+        // .PAT: the asset (and its movement); .CTR: one record
+        {"980", {3}}, {"981", {3}}, {"982", {3, 4, 13}}, {"983", {3}}, {"984", {3}}, {"999", {1}},
+    };
+    return lista;
+}
+
 } // namespace
 
 const std::vector<Leiaute>& todos()
@@ -1191,6 +1251,10 @@ const std::vector<Leiaute>& todos()
             Leiaute l{QString::fromLatin1(e.codigo), padrao.left(2), padrao.right(3), {}};
             for (const Parte& p : e.partes)
                 l.campos.insert(l.campos.end(), p.campos.begin(), p.campos.end());
+            for (const Chave& c : chaves()) {
+                if (l.codigo == QLatin1StringView(c.codigo))
+                    l.chave = c.campos;
+            }
             r.push_back(std::move(l));
         }
         return r;

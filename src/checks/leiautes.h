@@ -50,6 +50,10 @@ struct Leiaute {
     QString prefixo;  // "GE"
     QString extensao; // "BAS"
     std::vector<Campo> campos;
+    // The fields (from 1) that name a record: its document's number or its classification, never
+    // an amount. Two deliveries of one file are compared record by record through it. Keys may
+    // repeat within a file (a revenue account with a negative month has two BR.BAL records).
+    std::vector<int> chave;
 
     // "GE.BAS"
     QString padrao() const { return prefixo + u'.' + extensao; }

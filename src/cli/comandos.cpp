@@ -7,6 +7,7 @@ std::unique_ptr<Comando> comandoInfo();
 std::unique_ptr<Comando> comandoGerar();
 std::unique_ptr<Comando> comandoImportarFolha();
 std::unique_ptr<Comando> comandoConferir();
+std::unique_ptr<Comando> comandoComparar();
 
 std::vector<std::unique_ptr<Comando>> comandos()
 {
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<Comando>> comandos()
     lista.push_back(comandoDemo());
     lista.push_back(comandoGerar());
     lista.push_back(comandoConferir());
+    lista.push_back(comandoComparar());
     lista.push_back(comandoImportarFolha());
     lista.push_back(comandoInfo());
     return lista;

@@ -15,9 +15,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 
 #include <atomic>
@@ -110,18 +107,6 @@ private:
     QString legenda_;
 };
 
-QString imagemTexto(ImagemStatus i)
-{
-    switch (i) {
-    case ImagemStatus::Erro: return QStringLiteral("Dados incorretos");
-    case ImagemStatus::Sucesso: return QStringLiteral("Com Sucesso");
-    case ImagemStatus::Preenchendo: return QStringLiteral("Sendo Preenchido");
-    case ImagemStatus::SemInformacao: return QStringLiteral("Nenhuma Informação");
-    case ImagemStatus::Advertencia: return QStringLiteral("Advertência");
-    }
-    return {};
-}
-
 // Writes the whole file or nothing; the cause of a failure goes to `erro`.
 bool gravaTexto(const QString& caminho, const QByteArray& conteudo, QString* erro)
 {
@@ -130,27 +115,6 @@ bool gravaTexto(const QString& caminho, const QByteArray& conteudo, QString* err
         return true;
     *erro = f.errorString();
     return false;
-}
-
-QJsonDocument resumoJson(const Geracao& g, Desfecho d)
-{
-    static const char* const Desfechos[] = {"recusada", "sucesso", "nada_exportado", "com_erros", "cancelada", "falhou"};
-    QJsonArray status;
-    for (const LinhaStatus& l : g.status())
-        status.append(QJsonObject{{"arquivo", l.arquivo}, {"descricao", l.descricao}, {"linhas", l.linhas},
-                                  {"data", l.data}, {"tamanho", l.tamanho}, {"caminho", l.caminho},
-                                  {"situacao", imagemTexto(l.imagem)}});
-    QJsonArray erros;
-    for (const RegistroErro& e : g.log().linhas())
-        erros.append(QJsonObject{{"SEQ", e.SEQ}, {"STATUS", e.STATUS}, {"TIPO", e.TIPO}, {"ID", e.ID},
-                                 {"ERRO", e.ERRO}, {"SOLUCAO", e.SOLUCAO}, {"CORRIGIR", e.CORRIGIR},
-                                 {"LINHA", e.LINHA}});
-    return QJsonDocument(QJsonObject{{"desfecho", QString::fromLatin1(Desfechos[int(d)])},
-                                     {"nome_lote", g.valores().NomeLote},
-                                     {"pasta_saida", arquivos::caminhoNativo(g.valores().PastaSaida)},
-                                     {"arquivo_zip", g.arquivoZip()},
-                                     {"status", status},
-                                     {"erros", erros}});
 }
 
 class Gerar : public Comando {
@@ -183,7 +147,7 @@ public:
             {QStringLiteral("pdf-etiqueta"), QStringLiteral("Grava as etiquetas em PDF."), QStringLiteral("ARQ")},
             {QStringLiteral("pdf-erros"), QStringLiteral("Grava o relatório de erros em PDF."), QStringLiteral("ARQ")},
             {QStringLiteral("log-sql"), QStringLiteral("Grava o SQL executado."), QStringLiteral("ARQ")},
-            {QStringLiteral("resumo-json"), QStringLiteral("Grava a lista de status e o log de erros em JSON."), QStringLiteral("ARQ")},
+            {QStringLiteral("resumo-json"), QStringLiteral("Grava os parâmetros, a lista de status e o log de erros em JSON."), QStringLiteral("ARQ")},
         };
     }
 
@@ -198,7 +162,10 @@ public:
                    "encontrado vai para o log de erros (--pdf-erros, --resumo-json). As opções omitidas vêm "
                    "da última geração (TCMCEPARAM.ini), como a tela as lembra. Ao fim, a entrega é conferida "
                    "como rered-cli conferir faz: cada divergência entre os arquivos do mês, ou com a entrega do "
-                   "mês anterior na mesma pasta, também vai para o log de erros.\n\n"
+                   "mês anterior na mesma pasta, também vai para o log de erros. Toda geração que grava arquivos "
+                   "deixa ao lado deles, em DIR/PAAAA, o seu resumo (o mesmo de --resumo-json), com o nome do zip "
+                   "e a extensão .json (057202603P000001.json; o do orçamento com 00 no lugar do mês): o quadro do "
+                   "ano e rered-cli comparar o leem.\n\n"
                    "Num terminal, a barra de progresso aparece na saída de erros, e Ctrl+C funciona como "
                    "\"Cancelar\": a geração para quando o arquivo em curso é fechado, e o arquivo inacabado é "
                    "apagado. Um arquivo zip existente só é substituído com --substituir-zip ou com a "
@@ -283,7 +250,7 @@ public:
             if (linha.isSet(QStringLiteral("log-sql")))
                 grava("log-sql", obs.sqlLog.toUtf8());
             if (linha.isSet(QStringLiteral("resumo-json")))
-                grava("resumo-json", resumoJson(g, r.desfecho).toJson());
+                grava("resumo-json", resumo::json(g.resumo(r.desfecho)));
             switch (r.desfecho) {
             case Desfecho::Sucesso:
             case Desfecho::NadaExportado: return saidasGravadas ? 0 : 2;
@@ -408,7 +375,7 @@ private:
                         .arg(QStringLiteral("Linhas"), 7).arg(QStringLiteral("Tamanho"), 10).arg(QStringLiteral("Descrição do Arquivo"));
         for (const LinhaStatus& l : g.status())
             t += QStringLiteral("%1  %2  %3  %4  [%5]\n").arg(l.arquivo, -14).arg(l.linhas, 7).arg(l.tamanho, 10)
-                     .arg(l.descricao, imagemTexto(l.imagem));
+                     .arg(l.descricao, resumo::situacao(l.imagem));
         t += QStringLiteral("Quant. de Erros: ") + g.log().rotuloContador();
         if (!g.valores().PastaSaida.isEmpty())
             t += QStringLiteral("\nArquivos em: ") + arquivos::caminhoNativo(g.valores().PastaSaida);

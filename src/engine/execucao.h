@@ -69,6 +69,7 @@ struct ValoresExecucao {
     QString referencia;       // "00".."12"
     QString responsabilidade; // "PR", "CA", "UG"
     QChar tipoEnvio = u'X';
+    bool consolidar = false;
     QDate dataInicial, dataFinal;
 
     // The managing unit of the run's entities, as UG.BAS writes it ("99" for a câmara), resolved

@@ -26,7 +26,7 @@ Geracao::~Geracao() = default;
 
 QString Geracao::caminhoTrabalho(const QString& arquivo) const
 {
-    return arquivos::junta(conexao_.host().ambiente().pastaPrograma, arquivo);
+    return arquivos::junta(rascunho_.isEmpty() ? conexao_.host().ambiente().pastaPrograma : rascunho_, arquivo);
 }
 
 void Geracao::apagaArquivosTrabalho() const
@@ -111,6 +111,7 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
             x.referencia = listas::referencias().at(pedido.referencia).left(2);
             x.responsabilidade = listas::responsabilidades().at(pedido.responsabilidade).left(2);
             x.tipoEnvio = pedido.tipoEnvio < 0 ? QChar(u'X') : listas::tiposEnvio().at(pedido.tipoEnvio).front();
+            x.consolidar = pedido.consolidar;
 
             // 9. The revenue unit: the court's organ (two digits) and budget unit (two digits), as
             // the revenue-unit window stores them.
@@ -141,7 +142,7 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
             } else {
                 // 12. Remember the parameters; fresh work files (the last run's go first, so that
                 // nothing printed afterwards can show them).
-                if (!SalvaParametros(pedido))
+                if (rascunho_.isEmpty() && !SalvaParametros(pedido))
                     avisa(QStringLiteral("Não foi possível gravar os parâmetros da geração em ")
                           + ParametrosPrograma(conexao_.host().CaminhoSistema(QStringLiteral("D"))).caminhoArquivo()
                           + QStringLiteral(" (arquivo somente leitura, disco cheio ou nome de diretório inválido)."));
@@ -255,6 +256,10 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
                      QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente"));
         }
     }
+    // Once the generators have started, the files in the folder are this run's: its summary goes
+    // beside them, however it ended.
+    if (resultado.desfecho != Desfecho::Recusada && !valores_->NomeLote.isEmpty() && rascunho_.isEmpty())
+        gravaResumo(resultado.desfecho);
     trava_.reset(); // the folder is free for the next run
     resultado.avisos = avisos_;
     return resultado;

@@ -6,6 +6,7 @@
 #include "gerador.h"
 #include "logerros.h"
 #include "registros.h"
+#include "resumo.h"
 #include "selecao.h"
 #include "trabalho.h"
 
@@ -63,6 +64,10 @@ public:
 
     ResultadoGeracao executa(const PedidoGeracao& pedido);
     void confereCom(ConferenciaDaEntrega conferencia) { conferencia_ = std::move(conferencia); }
+    // Runs only to write the files again somewhere else (a delivery compared with today's data):
+    // no parameter is remembered, the work files go to `pastaTrabalho` instead of the program
+    // folder, and no summary is left beside the files.
+    void emRascunho(const QString& pastaTrabalho) { rascunho_ = pastaTrabalho; }
     // The screen's choices into TCMCEPARAM.ini: every run does it, and the screen when it closes.
     // False when the settings file could not be written.
     bool SalvaParametros(const PedidoGeracao& pedido) const;
@@ -87,6 +92,9 @@ public:
     const ValoresExecucao& valores() const { return *valores_; }
     // The archive the last run wrote, or empty.
     const QString& arquivoZip() const { return zipGravado_; }
+    // The last run's summary: what it was asked, how it ended, its status list and its log. Every
+    // run that wrote files leaves it beside them (resumo.h).
+    resumo::Resumo resumo(Desfecho desfecho) const;
 
 private:
     class ArquivoEmGeracao;
@@ -114,6 +122,7 @@ private:
     void montaEtiqueta(const QString& referencia);
     void CompactaArquivos();
     void salvaLog();
+    void gravaResumo(Desfecho desfecho);
     void gravaTrabalho(const QString& arquivo, const trabalho::Tabela& tabela);
     void avisa(const QString& texto);
     bool reservaPasta(const QString& pastaNativa);
@@ -127,6 +136,7 @@ private:
     Observador& obs_;
     SelecaoArquivos selecao_;
     ConferenciaDaEntrega conferencia_;
+    QString rascunho_; // the work folder of a run that only writes files again
     std::atomic<bool> cancelar_ = false;
 
     std::unique_ptr<ValoresExecucao> valores_;

@@ -6,10 +6,12 @@
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
+#include "catalogo.h"
 #include "compactacao.h"
 #include "formatadores.h"
 #include "trabalho.h"
 
+#include <QDateTime>
 #include <QFile>
 
 void Geracao::salvaLog()
@@ -93,4 +95,46 @@ void Geracao::CompactaArquivos()
         zipGravado_ = zipNativo;
     else
         erroZip_ = erro.isEmpty() ? QStringLiteral("erro desconhecido") : erro;
+}
+
+resumo::Resumo Geracao::resumo(Desfecho desfecho) const
+{
+    static const char* const Desfechos[] = {"recusada", "sucesso", "nada_exportado", "com_erros", "cancelada", "falhou"};
+    const ValoresExecucao& x = *valores_;
+    resumo::Resumo r;
+    r.desfecho = QString::fromLatin1(Desfechos[int(desfecho)]);
+    r.geradoEm = QDateTime::currentDateTime();
+    r.nomeLote = x.NomeLote;
+    r.pastaSaida = arquivos::caminhoNativo(x.PastaSaida);
+    r.arquivoZip = zipGravado_;
+    r.exercicio = x.Exercicio;
+    r.referencia = x.referencia;
+    r.responsabilidade = x.responsabilidade;
+    r.tipoEnvio = x.tipoEnvio;
+    r.consolidar = x.consolidar;
+    r.municipio = x.CodigoMunicipio;
+    r.entidade = x.CodigoEntidade;
+    const QMap<QString, bool> grupos = selecao_.gruposMarcados();
+    for (auto it = grupos.begin(); it != grupos.end(); ++it) {
+        if (it.value())
+            r.grupos << it.key();
+    }
+    for (const LinhaCatalogo& l : catalogo::linhas()) {
+        if (l.naChecklist() && selecao_.grupoMarcado(l.extensao()) && !selecao_.entradaMarcada(l.entradaChecklist()))
+            r.desmarcados << l.codigo;
+    }
+    r.status = status_;
+    r.erros = log_.linhas();
+    return r;
+}
+
+void Geracao::gravaResumo(Desfecho desfecho)
+{
+    const ValoresExecucao& x = *valores_;
+    const QString caminho =
+        arquivos::junta(arquivos::caminhoNativo(x.PastaSaida), resumo::nomeArquivo(x.NomeLote, x.referencia));
+    QString erro;
+    if (!resumo::grava(caminho, resumo(desfecho), &erro))
+        avisa(QStringLiteral("Não foi possível gravar o resumo da geração em ") + caminho + QStringLiteral(": ") + erro
+              + QStringLiteral(". O quadro do ano e a comparação da entrega não o terão."));
 }

@@ -83,6 +83,8 @@ const std::vector<EntradaNavegacao>& tabelaNavegacao()
         modal(Utilitarios, u"Importação dos Arquivos da Folha de Pagto (.CPF)"_s, {}, {}, u"TfrmImportaFolha"_s),
         modal(Utilitarios, u"Comparar Arquivo Externo da Folha de Pagamento"_s, {}, {}, u"TfrmComparaFolha"_s),
         modal(Utilitarios, u"Caminho do Editor de Texto (Bloco de Notas)"_s, {}, {}, u"TfrmCaminhoNotas"_s),
+        modal(Utilitarios, u"Comparar uma Entrega com os Dados de Hoje"_s, {}, {}, u"TfrmComparaEntrega"_s),
+        modal(Utilitarios, u"O Ano em Resumo"_s, {}, {}, u"TfrmAnoResumo"_s),
         acao(Utilitarios, u"Zozoze Raridodod Oveduvadev  (Fornecedores)"_s, {},
              [](Navegador& n) { n.executaCorrigeFornecedores(); }),
 

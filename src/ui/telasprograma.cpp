@@ -11,7 +11,9 @@
 #include "relationships/frmfolha.h"
 #include "relationships/frmrelacionamento.h"
 #include "relationships/frmunidadereceita.h"
+#include "utilities/frmanoresumo.h"
 #include "utilities/frmcaminhonotas.h"
+#include "utilities/frmcomparaentrega.h"
 #include "utilities/frmcomparafolha.h"
 #include "utilities/frmimportafolha.h"
 
@@ -46,6 +48,9 @@ CatalogoTelas telasDoPrograma()
                [](const ContextoTela& ctx) { return new TFrmUnidadeReceita(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmCaminhoNotas"),
                [](const ContextoTela& ctx) { return new TfrmCaminhoNotas(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmComparaEntrega"),
+               [](const ContextoTela& ctx) { return new TfrmComparaEntrega(ctx.conexao, ctx.pai); });
+    c.registra(QStringLiteral("TfrmAnoResumo"), [](const ContextoTela& ctx) { return new TfrmAnoResumo(ctx.conexao, ctx.pai); });
     c.registra(QStringLiteral("TfrmComparaFolha"), [](const ContextoTela& ctx) { return new TfrmComparaFolha(ctx.conexao, ctx.pai); });
     for (const rpps::Definicao& d : rpps::definicoes())
         c.registra(d.tela, [t = d.tela](const ContextoTela& ctx) { return criaRPPS(t, ctx.conexao, ctx.pai); });

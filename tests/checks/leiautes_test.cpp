@@ -349,7 +349,9 @@ TEST(LeiautesDemo, RemessasDoDemoSeguemOsLeiautes)
         const ResultadoGeracao r = demo.executa(mes, catalogo::grupos(), 0, false, u"saida%1"_s.arg(mes));
         ASSERT_TRUE(r.desfecho == Desfecho::Sucesso || r.desfecho == Desfecho::ComErros) << r.erro.toStdString();
         const QDir pasta(arquivos::caminhoNativo(demo.geracao().valores().PastaSaida));
-        const QStringList nomes = pasta.entryList(QDir::Files);
+        // every file but the run's summary, which goes beside them
+        QStringList nomes = pasta.entryList(QDir::Files);
+        nomes.removeIf([](const QString& n) { return n.endsWith(u".json"); });
         ASSERT_FALSE(nomes.isEmpty());
         for (const QString& nome : nomes) {
             const leiautes::NomeSim sim = leiautes::porNomeArquivo(nome);

@@ -2,6 +2,8 @@
 // cover letter, labels, work files and the archive.
 
 #include "apoio/geracaoteste.h"
+#include "app/conexao.h"
+#include "app/parametrosprograma.h"
 #include "engine/formatadores.h"
 #include "engine/trabalho.h"
 
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -424,4 +427,66 @@ TEST_F(Geracoes, ArquivoInterrompidoPorFalhaNaoFicaComoSendoPreenchido)
     EXPECT_EQ(t.geracao().status()[0].imagem, ImagemStatus::Erro);
     EXPECT_EQ(t.geracao().status()[0].linhas, u"1");
     EXPECT_EQ(t.arquivo(QStringLiteral("GE202602.BAS")), QByteArray("\"101\",\"057\",202600\r\n"));
+}
+
+// Every run that wrote files leaves its summary beside them, named as its zip: its parameters, its
+// status list and its log, which the next run's work files no longer hold. A run that only writes
+// the files again somewhere else leaves no summary and touches neither the settings nor the
+// program folder's work files.
+TEST_F(Geracoes, ResumoDaGeracaoFicaAoLadoDosArquivos)
+{
+    geradores.adiciona(semLinhas("107", QStringLiteral("CADASTRE AS CONTAS.")));
+    PedidoGeracao p = t.pedido(QStringLiteral("03"));
+    p.tipoEnvio = 3; // "E - Motivos Especificos"
+    ASSERT_EQ(t.executa(p, {QStringLiteral("BAS")}, {QStringLiteral("106")}).desfecho, Desfecho::ComErros);
+    const QString lote = t.geracao().valores().NomeLote;
+    const QString caminho = QDir(t.caminhoGerado(QString())).filePath(lote + QStringLiteral(".json"));
+    QString erro;
+    const std::optional<resumo::Resumo> r = resumo::le(caminho, &erro);
+    ASSERT_TRUE(r) << erro.toStdString();
+    EXPECT_EQ(r->desfecho, u"com_erros");
+    EXPECT_EQ(r->nomeLote, lote);
+    EXPECT_EQ(r->exercicio, u"2026");
+    EXPECT_EQ(r->referencia, u"03");
+    EXPECT_EQ(r->responsabilidade, u"PR");
+    EXPECT_EQ(r->tipoEnvio, u'E');
+    EXPECT_FALSE(r->consolidar);
+    EXPECT_EQ(r->municipio, u"057");
+    EXPECT_EQ(r->entidade, u"1");
+    EXPECT_EQ(r->grupos, QStringList{QStringLiteral("BAS")});
+    EXPECT_EQ(r->desmarcados, QStringList{QStringLiteral("106")});
+    ASSERT_EQ(r->status.size(), t.geracao().status().size());
+    EXPECT_EQ(r->status[0].arquivo, u"GE202603.BAS");
+    EXPECT_EQ(r->status[0].imagem, ImagemStatus::Sucesso);
+    ASSERT_EQ(r->erros.size(), 1u);
+    EXPECT_EQ(r->erros[0].ID, u"ARQUIVO OBRIGATÓRIO");
+    EXPECT_EQ(r->totalErros(), 1);
+    EXPECT_EQ(r->totalDivergencias(), 0);
+    EXPECT_TRUE(r->geradoEm.isValid());
+
+    // The budget's summary does not take January's place.
+    ASSERT_NE(t.executa(t.pedido(QStringLiteral("00"))).desfecho, Desfecho::Falhou);
+    EXPECT_TRUE(QFile::exists(QDir(t.caminhoGerado(QString())).filePath(lote.left(7) + QStringLiteral("00")
+                                                                        + lote.mid(9) + QStringLiteral(".json"))));
+
+    // A scratch run: its own work folder, no summary, the settings as they were.
+    const QString ini = ParametrosPrograma(t.conexao().host().CaminhoSistema(QStringLiteral("D"))).caminhoArquivo();
+    QFile::remove(caminho);
+    const QByteArray antes = [&] {
+        QFile f(ini);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const QString logPrograma = t.geracao().caminhoTrabalho(trabalho::LogErros);
+    QFile::remove(logPrograma);
+    QTemporaryDir rascunho;
+    t.geracao().emRascunho(rascunho.path());
+    PedidoGeracao outro = t.pedido(QStringLiteral("03"));
+    outro.municipio = QStringLiteral("99");
+    ASSERT_EQ(t.executa(outro, {QStringLiteral("BAS")}).desfecho, Desfecho::ComErros);
+    EXPECT_FALSE(QFile::exists(caminho));
+    EXPECT_FALSE(QFile::exists(logPrograma));
+    EXPECT_TRUE(QFile::exists(QDir(rascunho.path()).filePath(trabalho::LogErros)));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
 }

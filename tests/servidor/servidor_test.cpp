@@ -62,6 +62,8 @@ std::map<QString, QByteArray> arquivosSim(const QString& saida)
     QDirIterator it(saida, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString caminho = it.next();
+        if (caminho.endsWith(u".json"))
+            continue; // the run's summary: its time and folders are the run's own
         r[QDir(saida).relativeFilePath(caminho)] = conteudo(caminho);
     }
     return r;

@@ -169,6 +169,8 @@ TEST_F(Principal, MenusComAsLegendasDoSistema)
                                     u"Importação dos Arquivos da Folha de Pagto (.CPF)"_s,
                                     u"Comparar Arquivo Externo da Folha de Pagamento"_s,
                                     u"Caminho do Editor de Texto (Bloco de Notas)"_s,
+                                    u"Comparar uma Entrega com os Dados de Hoje"_s,
+                                    u"O Ano em Resumo"_s,
                                     u"Zozoze Raridodod Oveduvadev  (Fornecedores)"_s,
                                 }));
 }
