@@ -125,7 +125,6 @@ TFrmCadDiarias::TFrmCadDiarias(Conexao& conexao, QWidget* pai)
     auto* emissao = new QLineEdit(p);
 
     CamposRegistro& c = campos();
-    const QString Moeda = QStringLiteral("###,##0.00");
     c.texto(QStringLiteral("PKEMP"), pkemp_, 9);
     c.texto(QStringLiteral("NUMSUB"), numsub_, 9);
     c.texto(QStringLiteral("PORTARIA"), portaria, 10);
@@ -140,9 +139,9 @@ TFrmCadDiarias::TFrmCadDiarias(Conexao& conexao, QWidget* pai)
     c.texto(QStringLiteral("CPF"), cpf_, 14); // 11 digits, with or without punctuation
     c.hora(QStringLiteral("HORA_SAIDA"), horaSaida);
     c.hora(QStringLiteral("HORA_CHEGADA"), horaChegada);
-    c.valor(QStringLiteral("QTD"), qtd, QStringLiteral("##0,0"));
-    c.valor(QStringLiteral("VLR_UNI"), unitario, Moeda);
-    c.valor(QStringLiteral("VLR_TOTAL"), valorTotal, Moeda);
+    c.valor(QStringLiteral("QTD"), qtd, 1); // days, with one decimal as DA.OUT carries them
+    c.valor(QStringLiteral("VLR_UNI"), unitario);
+    c.valor(QStringLiteral("VLR_TOTAL"), valorTotal);
     c.data(QStringLiteral("DT_EMISSAO"), emissao);
     c.exibe(QStringLiteral("VLR_TOTAL"), total); // the total again, beside the liquidation
     defineFocoEdicao(portaria);

@@ -78,7 +78,7 @@ TFrmCadObras::TFrmCadObras(Conexao& conexao, QWidget* pai)
     c.data(QStringLiteral("DATA_TERMINO_OBR"), termino);
     auto* valor = new QLineEdit(p);
     valor->setMaximumWidth(160);
-    c.texto(QStringLiteral("VALOR_OBR"), valor, 20);
+    c.valor(QStringLiteral("VALOR_OBR"), valor);
     auto* registro = new QLineEdit(p);
     c.texto(QStringLiteral("REGISTRO_OBR"), registro, 25);
     orgao_ = new QLineEdit(p);

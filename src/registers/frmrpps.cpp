@@ -63,7 +63,7 @@ TFrmRPPS::TFrmRPPS(Conexao& conexao, const rpps::Definicao& definicao, QWidget* 
                 edit->setMaximumWidth(180);
                 break;
             case rpps::Tipo::Valor:
-                c.valor(f.coluna, edit, u"###,##0.00"_s);
+                c.valor(f.coluna, edit);
                 edit->setMaximumWidth(160);
                 break;
             case rpps::Tipo::Lista:

@@ -7,6 +7,7 @@
 #include "engine/formatadores.h"
 #include "widgets/mensageiro.h"
 #include "widgets/mostramodal.h"
+#include "widgets/valores.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -26,7 +27,7 @@ namespace {
 
 QString valor(const Decimal& v)
 {
-    return FormataMascara(QStringLiteral("###.###.###.##0,00"), v).trimmed();
+    return formataValor(v);
 }
 
 QString dataTela(const QDate& d)

@@ -2,6 +2,7 @@
 
 #include "engine/formatadores.h"
 #include "modoedicao.h"
+#include "valores.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,25 +19,10 @@ QString mascaraDocumento(const QString& valor)
     return d;
 }
 
-namespace {
-
-// "1.234,56" (or "1234.56") as a decimal; nullopt when it is no number.
-std::optional<Decimal> valorDigitado(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.contains(u',')) {
-        t.remove(u'.');
-        t.replace(u',', u'.');
-    }
-    return Decimal::analisa(t);
-}
-
-} // namespace
-
-void CamposRegistro::liga(const QString& coluna, QWidget* campo, Tipo tipo, const QString& mascara)
+void CamposRegistro::liga(const QString& coluna, QWidget* campo, Tipo tipo, int casas)
 {
     campo->setProperty("dados", true);
-    ligacoes_.push_back({coluna, campo, tipo, mascara});
+    ligacoes_.push_back({coluna, campo, tipo, casas});
 }
 
 void CamposRegistro::textoLongo(const QString& coluna, QPlainTextEdit* campo)
@@ -44,10 +30,11 @@ void CamposRegistro::textoLongo(const QString& coluna, QPlainTextEdit* campo)
     liga(coluna, campo, Tipo::TextoLongo);
 }
 
-void CamposRegistro::valor(const QString& coluna, QLineEdit* campo, const QString& mascara)
+void CamposRegistro::valor(const QString& coluna, QLineEdit* campo, int casas)
 {
     campo->setAlignment(Qt::AlignRight);
-    liga(coluna, campo, Tipo::Valor, mascara);
+    campo->setValidator(new ValidadorValor(campo));
+    liga(coluna, campo, Tipo::Valor, casas);
 }
 
 void CamposRegistro::hora(const QString& coluna, QLineEdit* campo)
@@ -96,8 +83,10 @@ void CamposRegistro::mostra(const Registro& r) const
         const fb::Valor v = r.value(l.coluna);
         switch (l.tipo) {
         case Tipo::Texto:
-        case Tipo::Exibe:
             static_cast<QLineEdit*>(l.campo)->setText(v.texto());
+            break;
+        case Tipo::Exibe:
+            static_cast<QLineEdit*>(l.campo)->setText(textoCelula(v));
             break;
         case Tipo::Cpf:
         case Tipo::Cnpj:
@@ -112,8 +101,7 @@ void CamposRegistro::mostra(const Registro& r) const
             break;
         case Tipo::Valor:
             static_cast<QLineEdit*>(l.campo)->setText(
-                v.nulo() || (!v.ehDecimal() && !v.ehInteiro()) ? v.texto()
-                                                             : FormataMascara(l.mascara, v.decimal()).trimmed());
+                v.nulo() || v.ehTexto() ? v.texto() : formataValor(v.decimal(), l.casas));
             break;
         case Tipo::Hora:
             static_cast<QLineEdit*>(l.campo)->setText(v.ehHora() ? v.hora().toString(QStringLiteral("HH:mm")) : v.texto());
@@ -166,7 +154,7 @@ QWidget* CamposRegistro::le(Registro& r) const
         }
         case Tipo::Valor: {
             const QString t = static_cast<QLineEdit*>(l.campo)->text();
-            const std::optional<Decimal> v = valorDigitado(t);
+            const std::optional<Decimal> v = leValor(t);
             r.insert(l.coluna, t.trimmed().isEmpty() ? fb::Valor() : v ? fb::Valor(*v) : fb::Valor(t));
             break;
         }

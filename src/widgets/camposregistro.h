@@ -30,10 +30,10 @@ public:
     // A text column typed over several lines. The box takes any length: the register's rules
     // refuse a text longer than the column, so nothing is cut without the user knowing.
     void textoLongo(const QString& coluna, QPlainTextEdit* campo);
-    // An amount typed with "," as decimal point (dots between thousands), shown after `mascara`
-    // ("###,##0.00", blank when null). A text that is no number is kept as typed, as text, for
-    // the register's rules to refuse with their own message.
-    void valor(const QString& coluna, QLineEdit* campo, const QString& mascara);
+    // An amount shown and typed as 22.470,73 with `casas` decimal places (blank when null). Only
+    // what can make a number can be typed; a text that still is none (a lone comma) is kept as
+    // text, for the register's rules to refuse with their own message.
+    void valor(const QString& coluna, QLineEdit* campo, int casas = 2);
     // A time typed hh:mm; a text that is no time is kept as typed, as text, like `valor`.
     void hora(const QString& coluna, QLineEdit* campo);
     // A column only shown, never read back (tag 66: always closed).
@@ -51,8 +51,8 @@ private:
         QString coluna;
         QWidget* campo;
         Tipo tipo;
-        QString mascara = {};
+        int casas = 2;
     };
-    void liga(const QString& coluna, QWidget* campo, Tipo tipo, const QString& mascara = {});
+    void liga(const QString& coluna, QWidget* campo, Tipo tipo, int casas = 2);
     std::vector<Ligacao> ligacoes_;
 };

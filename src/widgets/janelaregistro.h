@@ -70,6 +70,8 @@ public:
     QPushButton* botaoCancelar() const { return cancelar_; }
     QPushButton* botaoFechar() const { return fechar_; }
     QPushButton* botaoAjuda() const { return ajuda_; }
+    // The control bound to a column of the record.
+    QWidget* campo(const QString& coluna) const { return campos_.controle(coluna); }
 
 protected:
     // The " Cadastro " page, for the register's edit controls.
