@@ -139,6 +139,13 @@ TfrmGestores::TfrmGestores(Conexao& conexao, QWidget* pai)
     c.data(QStringLiteral("DT_FIM"), fim);
     c.lista(QStringLiteral("CARGO"), cargo, gestores::cargos());
     c.texto(QStringLiteral("NUMEXP"), numexp, 10);
+    // a unit code typed by hand names a managing unit with an allocation, or is refused
+    c.consulta({QStringLiteral("CODLO"),
+                [this](const Registro& r) -> std::optional<QString> {
+                    const std::optional<UnidadeGestora> u = cadastro_.localizaUnidade(r.value(QStringLiteral("CODLO")).texto());
+                    return u ? std::optional<QString>(u->nome) : std::nullopt;
+                },
+                gestores::NaoLocalizado, unidade_});
     defineFocoEdicao(codlo_);
 
     codigo->setMaximumWidth(90);
@@ -203,29 +210,4 @@ void TfrmGestores::pesquisaUnidade()
         unidade_->clear();
     }
     codlo_->setFocus();
-}
-
-void TfrmGestores::saiDaUnidade()
-{
-    if (!editando() || codlo_->text().trimmed().isEmpty())
-        return;
-    if (const std::optional<UnidadeGestora> u = cadastro_.localizaUnidade(codlo_->text())) {
-        codlo_->setText(u->codlo);
-        unidade_->setText(u->nome);
-        return;
-    }
-    codlo_->clear();
-    unidade_->clear();
-    mensagem::informa(gestores::NaoLocalizado);
-}
-
-bool TfrmGestores::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == codlo_ && evento->type() == QEvent::FocusOut) {
-        // switching windows (a message box, the picker) is not leaving the field
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            saiDaUnidade();
-    }
-    return JanelaRegistro::eventFilter(objeto, evento);
 }

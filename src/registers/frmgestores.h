@@ -43,13 +43,7 @@ public:
     // The search button beside the unit code: the picker fills the unit, "&Voltar" clears it.
     void pesquisaUnidade();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
-    // Leaving the unit-code edit looks the typed code up.
-    void saiDaUnidade();
-
     CadastroGestores cadastro_;
     QLineEdit* codlo_;
     QLineEdit* unidade_;

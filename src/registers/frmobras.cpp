@@ -135,18 +135,16 @@ TFrmCadObras::TFrmCadObras(Conexao& conexao, QWidget* pai)
     layout->addWidget(paginas);
     layout->addStretch();
     defineFocoEdicao(codigo);
+    // the organ and unit typed by hand name a budget unit with an allocation, or are refused
+    c.consulta({QStringLiteral("ORGAO_OBR"),
+                [this](const Registro& r) -> std::optional<QString> {
+                    const std::optional<OrgaoObra> o = cadastro_.localizaOrgao(r.value(QStringLiteral("ORGAO_OBR")).texto());
+                    return o ? std::optional<QString>(o->nome) : std::nullopt;
+                },
+                obras::OrgaoNaoEncontrado, nomeOrgao_});
 
     cadastro_.abre();
     mostraTudo();
-    mostraNomeOrgao();
-    connect(grade(), &QTableView::doubleClicked, this, [this] { mostraNomeOrgao(); });
-}
-
-void TFrmCadObras::mostraNomeOrgao()
-{
-    const QString codigo = orgao_->text().trimmed();
-    const std::optional<OrgaoObra> o = codigo.isEmpty() ? std::nullopt : cadastro_.localizaOrgao(codigo);
-    nomeOrgao_->setText(o ? o->nome : QString());
 }
 
 void TFrmCadObras::escolheOrgao()
@@ -165,25 +163,4 @@ void TFrmCadObras::escolheOrgao()
         nomeOrgao_->clear();
     }
     orgao_->setFocus();
-}
-
-void TFrmCadObras::saiDoOrgao()
-{
-    if (!editando() || orgao_->text().trimmed().isEmpty())
-        return;
-    if (const std::optional<OrgaoObra> o = cadastro_.localizaOrgao(orgao_->text())) {
-        orgao_->setText(o->codigo);
-        nomeOrgao_->setText(o->nome);
-    } // an unknown code stays as typed
-}
-
-bool TFrmCadObras::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == orgao_ && evento->type() == QEvent::FocusOut) {
-        // switching windows (a message box, the picker) is not leaving the field
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            saiDoOrgao();
-    }
-    return JanelaRegistro::eventFilter(objeto, evento);
 }

@@ -77,6 +77,28 @@ void CamposRegistro::exibe(const QString& coluna, QLineEdit* campo)
     liga(coluna, campo, Tipo::Exibe);
 }
 
+void CamposRegistro::consulta(Consulta c)
+{
+    consultas_.push_back(std::move(c));
+}
+
+const CamposRegistro::Consulta* CamposRegistro::consultaDe(const QWidget* campo) const
+{
+    for (const Consulta& c : consultas_)
+        if (controle(c.coluna) == campo)
+            return &c;
+    return nullptr;
+}
+
+std::optional<QString> CamposRegistro::procura(const Consulta& c, const Registro& r) const
+{
+    const std::optional<QString> nome =
+        r.value(c.coluna).vazio() ? std::optional<QString>(QString()) : c.procura(r);
+    if (c.nome)
+        c.nome->setProperty("text", nome.value_or(QString()).trimmed());
+    return nome;
+}
+
 void CamposRegistro::mostra(const Registro& r) const
 {
     for (const Ligacao& l : ligacoes_) {
@@ -114,10 +136,13 @@ void CamposRegistro::mostra(const Registro& r) const
         }
         }
     }
+    for (const Consulta& c : consultas_)
+        procura(c, r);
 }
 
 QWidget* CamposRegistro::le(Registro& r) const
 {
+    QWidget* invalido = nullptr;
     for (const Ligacao& l : ligacoes_) {
         switch (l.tipo) {
         case Tipo::Texto:
@@ -134,8 +159,10 @@ QWidget* CamposRegistro::le(Registro& r) const
                 break;
             }
             const QDate data = QDate::fromString(d, QStringLiteral("ddMMyyyy"));
-            if (d.size() != 8 || !data.isValid())
-                return l.campo;
+            if (d.size() != 8 || !data.isValid()) {
+                invalido = invalido ? invalido : l.campo;
+                break;
+            }
             r.insert(l.coluna, data);
             break;
         }
@@ -168,7 +195,7 @@ QWidget* CamposRegistro::le(Registro& r) const
             break;
         }
     }
-    return nullptr;
+    return invalido;
 }
 
 QWidget* CamposRegistro::controle(const QString& coluna) const

@@ -4,6 +4,8 @@
 
 #include "app/cadastro.h"
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -16,6 +18,20 @@ QString mascaraDocumento(const QString& valor);
 
 class CamposRegistro {
 public:
+    // A field whose value names a row of another table (a unit, an entity, a creditor...): the
+    // register window looks it up when the field is left and before saving. Found, the row's name
+    // shows beside the field; unknown, the message is shown and the field gets the focus back (or
+    // `naoEncontrada` runs instead). A blank field is not looked up.
+    struct Consulta {
+        QString coluna;
+        // The name of the row the record names (the record as the controls hold it); nullopt when
+        // there is none.
+        std::function<std::optional<QString>(const Registro&)> procura;
+        QString naoEncontrado;
+        QWidget* nome = nullptr; // a QLabel or QLineEdit showing the name; may be none
+        std::function<void()> naoEncontrada = {};
+    };
+
     // A text column typed up to `tamanho` characters; an emptied field stores null.
     void texto(const QString& coluna, QLineEdit* campo, int tamanho);
     // A CPF or CNPJ column: kept as digits, shown with its mask (000.000.000-00,
@@ -38,10 +54,18 @@ public:
     void hora(const QString& coluna, QLineEdit* campo);
     // A column only shown, never read back (tag 66: always closed).
     void exibe(const QString& coluna, QLineEdit* campo);
+    // The lookup of a field already bound to `c.coluna`.
+    void consulta(Consulta c);
+    const Consulta* consultaDe(const QWidget* campo) const;
+    const std::vector<Consulta>& consultas() const { return consultas_; }
+    // Looks the record's value of a lookup up and shows the name found (nothing for a blank
+    // value); nullopt when the value names no row.
+    std::optional<QString> procura(const Consulta& c, const Registro& r) const;
 
+    // Shows the record, the names of its lookups included.
     void mostra(const Registro& r) const;
-    // Reads the controls into `r`; answers the control whose text is not a valid value (a date),
-    // nullptr when all were read.
+    // Reads every control into `r`; answers the first control whose text is not a valid value (a
+    // date), nullptr when all were.
     QWidget* le(Registro& r) const;
     QWidget* controle(const QString& coluna) const;
 
@@ -55,4 +79,5 @@ private:
     };
     void liga(const QString& coluna, QWidget* campo, Tipo tipo, int casas = 2);
     std::vector<Ligacao> ligacoes_;
+    std::vector<Consulta> consultas_;
 };

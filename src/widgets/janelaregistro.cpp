@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -197,6 +198,10 @@ void JanelaRegistro::ok()
             foca(invalido);
             return;
         }
+        // a code typed and never left is looked up too: nothing unknown is saved
+        for (const CamposRegistro::Consulta& c : campos_.consultas())
+            if (!confereConsulta(c))
+                return;
         if (const std::optional<CampoRecusado> recusa = cadastro_.posta(valores)) {
             mensagem::avisa(recusa->mensagem);
             foca(campos_.controle(recusa->coluna));
@@ -279,6 +284,24 @@ void JanelaRegistro::saiEdicao()
     DesabilitaEdicao(this);
 }
 
+bool JanelaRegistro::confereConsulta(const CamposRegistro::Consulta& c)
+{
+    Registro valores;
+    campos_.le(valores);
+    if (campos_.procura(c, valores))
+        return true;
+    if (c.naoEncontrada) {
+        c.naoEncontrada();
+        return false;
+    }
+    mensagem::avisa(c.naoEncontrado);
+    QWidget* campo = campos_.controle(c.coluna);
+    foca(campo);
+    if (auto* texto = qobject_cast<QLineEdit*>(campo))
+        texto->selectAll();
+    return false;
+}
+
 void JanelaRegistro::foca(QWidget* campo)
 {
     abas_->setCurrentWidget(paginaCadastro_);
@@ -288,6 +311,18 @@ void JanelaRegistro::foca(QWidget* campo)
 
 bool JanelaRegistro::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::FocusOut && editando_) {
+        const auto* campo = qobject_cast<const QWidget*>(objeto);
+        const CamposRegistro::Consulta* c = campo ? campos_.consultaDe(campo) : nullptr;
+        // switching windows (a message box, a picker) is not leaving the field, and a button of
+        // the window ("&Ok" looks every field up, "&Cancelar" drops them) decides for itself
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        QWidget* destino = QApplication::focusWidget();
+        const bool botao = qobject_cast<QAbstractButton*>(destino) && destino->window() == this;
+        if (c && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !botao)
+            confereConsulta(*c);
+        return QDialog::eventFilter(objeto, evento);
+    }
     if (evento->type() != QEvent::KeyPress || !ehCampo(objeto)
         || static_cast<QWidget*>(objeto)->window() != this)
         return QDialog::eventFilter(objeto, evento);

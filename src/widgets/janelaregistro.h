@@ -88,6 +88,9 @@ protected:
     void atualizaLista();
     // The boxes for a change the database refused (save-failure translation).
     void mostraRecusa(const fb::Erro& erro);
+    // Looks up the value of a lookup field: false (after the message, the field having the focus
+    // again) when it names nothing.
+    bool confereConsulta(const CamposRegistro::Consulta& c);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
