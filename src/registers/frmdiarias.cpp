@@ -4,7 +4,6 @@
 #include "widgets/modoedicao.h"
 #include "widgets/mostramodal.h"
 
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -145,6 +144,15 @@ TFrmCadDiarias::TFrmCadDiarias(Conexao& conexao, QWidget* pai)
     c.data(QStringLiteral("DT_EMISSAO"), emissao);
     c.exibe(QStringLiteral("VLR_TOTAL"), total); // the total again, beside the liquidation
     defineFocoEdicao(portaria);
+    // leaving NUMSUB with a liquidation that does not exist opens the picker
+    c.consulta({QStringLiteral("NUMSUB"),
+                [this](const Registro& r) -> std::optional<QString> {
+                    if (cadastro_.existeLiquidacao(r.value(QStringLiteral("PKEMP")).texto(),
+                                                   r.value(QStringLiteral("NUMSUB")).texto()))
+                        return QString();
+                    return std::nullopt;
+                },
+                diarias::SemLiquidacao, nullptr, [this] { pesquisaLiquidacao(); }});
     motivo->setFixedHeight(70);
     for (QLineEdit* e : {pkemp_, numsub_, total, uf, dtPortaria, saida, chegada, horaSaida, horaChegada, qtd, unitario,
                          valorTotal, emissao})
@@ -218,23 +226,4 @@ void TFrmCadDiarias::pesquisaLiquidacao()
             cpf_->setText(*e.cpf);
     }
     pkemp_->setFocus();
-}
-
-void TFrmCadDiarias::saiDaLiquidacao()
-{
-    if (!editando() || numsub_->text().trimmed().isEmpty())
-        return;
-    if (!cadastro_.existeLiquidacao(pkemp_->text(), numsub_->text()))
-        pesquisaLiquidacao();
-}
-
-bool TFrmCadDiarias::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == numsub_ && evento->type() == QEvent::FocusOut) {
-        // switching windows (a message box, the picker) is not leaving the field
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            saiDaLiquidacao();
-    }
-    return JanelaRegistro::eventFilter(objeto, evento);
 }

@@ -1,5 +1,6 @@
 #include "frmrpps.h"
 
+#include "app/documentos.h"
 #include "widgets/modoedicao.h"
 #include "widgets/mostramodal.h"
 #include "widgets/pesquisas.h"
@@ -79,17 +80,33 @@ TFrmRPPS::TFrmRPPS(Conexao& conexao, const rpps::Definicao& definicao, QWidget* 
         }
         auto* botao = new QToolButton(p);
         botao->setText(u"..."_s);
+        botao->setAccessibleName(u"Pesquisar: "_s + f.rotulo);
+        botao->setToolTip(botao->accessibleName());
         botao->setFocusPolicy(Qt::NoFocus);
         botao->setProperty("tag", modo::TagConsulta);
         connect(botao, &QToolButton::clicked, this, [this, b = f.busca] { pesquisa(b); });
+        // the name of the row the field names, found when the field is left
+        auto* nome = new QLabel(p);
+        nome->setAccessibleName(u"Nome: "_s + f.rotulo);
         auto* linha = new QHBoxLayout;
         linha->addWidget(controle);
         linha->addWidget(botao);
-        linha->addStretch();
+        linha->addWidget(nome, 1);
         form->addRow(f.rotulo, linha);
         if (auto* rotulo = qobject_cast<QLabel*>(form->labelForField(linha)))
             rotulo->setBuddy(controle);
+        c.consulta({f.coluna, [this, b = f.busca](const Registro& r) { return cadastro_.nome(b, r); },
+                    rpps::busca(f.busca).naoEncontrado, nome});
     }
+    // a member's CPF is checked as soon as it is left
+    if (definicao.cpfMembro)
+        c.consulta({u"CPF"_s,
+                    [](const Registro& r) -> std::optional<QString> {
+                        if (documentos::cpfValido(r.value(u"CPF"_s).texto()))
+                            return QString();
+                        return std::nullopt;
+                    },
+                    rpps::CpfMembroInvalido});
 
     cadastro_.abre();
     mostraTudo();
