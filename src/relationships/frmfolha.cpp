@@ -1,6 +1,6 @@
 #include "frmfolha.h"
 
-#include "app/traducaoerros.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 #include "widgets/modeloresultado.h"
 #include "widgets/mostramodal.h"
@@ -123,7 +123,7 @@ void TFrmFolha::adicionarItem()
     try {
         recusa = configuracao_.adiciona(categoria_->displayText(), codigoEscolhido(tipo_), codigoEscolhido(tipoFolha_));
     } catch (const fb::Erro& e) {
-        mostraRecusa(e);
+        mostraRecusa(configuracao_.conexao(), e);
         atualizaGrade();
         return;
     }
@@ -149,7 +149,7 @@ void TFrmFolha::excluirItem()
     try {
         configuracao_.excluiLinha(size_t(linha));
     } catch (const fb::Erro& e) {
-        mostraRecusa(e);
+        mostraRecusa(configuracao_.conexao(), e);
     }
     atualizaGrade();
 }
@@ -172,16 +172,4 @@ void TFrmFolha::copiaLinha(int linha)
     categoria_->setText(folha::mascara(l[u"CATEC"].texto()));
     tipo_->setCurrentIndex(tipo_->findData(l[u"TIPO"].texto().trimmed()));
     tipoFolha_->setCurrentIndex(tipoFolha_->findData(l[u"TIPO_FOLHA"].texto().trimmed()));
-}
-
-void TFrmFolha::mostraRecusa(const fb::Erro& erro)
-{
-    traducao::LeitorBancoPrivado leitor(configuracao_.conexao().host());
-    const traducao::ResultadoGravacao r = traducao::TrataErroGravacao(erro.mensagem(), leitor);
-    for (const traducao::Caixa& c : r.caixas) {
-        QCoreApplication::processEvents();
-        mensagem::mostra(c);
-    }
-    if (r.encerra())
-        QCoreApplication::quit();
 }

@@ -1,9 +1,9 @@
 #include "frmrelacionamento.h"
 
-#include "app/traducaoerros.h"
 #include "engine/formatadores.h"
 #include "frmpesquisatce.h"
 #include "widgets/cabecalho.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 #include "widgets/mostramodal.h"
 #include "widgets/valores.h"
@@ -202,26 +202,10 @@ void FrmRelacionamento::salvar()
         relacao_.grava();
         mensagem::informa(def_.salvo);
     } catch (const fb::Erro& e) {
-        mostraRecusa(e);
+        mostraRecusa(relacao_.conexao(), e);
     }
     modelo_->recarrega(tabela_ ? &*tabela_ : nullptr);
     atualizaLinhaTribunal();
-}
-
-void FrmRelacionamento::mostraRecusa(const fb::Erro& erro)
-{
-    mostraRecusaGravacao(relacao_.conexao(), erro);
-}
-
-void mostraRecusaGravacao(Conexao& conexao, const fb::Erro& erro)
-{
-    // The save-failure translation first; a refusal it does not know gets the application's.
-    traducao::LeitorBancoPrivado leitor(conexao.host());
-    std::vector<traducao::Caixa> caixas = traducao::TrataErroGravacao(erro.mensagem(), leitor).caixas;
-    if (caixas.empty())
-        caixas = traducao::AppException(traducao::classifica(erro), false);
-    for (const traducao::Caixa& c : caixas)
-        mensagem::mostra(c);
 }
 
 void FrmRelacionamento::atualizaLinhaTribunal()

@@ -2,6 +2,7 @@
 
 #include "frmrelacionamento.h"
 #include "widgets/cabecalho.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 #include "widgets/mostramodal.h"
 #include "widgets/pesquisas.h"
@@ -92,7 +93,7 @@ void TFrmUnidadeReceita::ok()
         unidade_.grava();
     } catch (const fb::Erro& e) {
         // the choice stays on screen for another try
-        mostraRecusaGravacao(unidade_.conexao(), e);
+        mostraRecusa(unidade_.conexao(), e);
         return;
     }
     edita(false);

@@ -1,6 +1,7 @@
 #include "erros.h"
 
 #include "app/conexao.h"
+#include "app/firebird.h"
 #include "app/traducaoerros.h"
 #include "mensageiro.h"
 
@@ -44,6 +45,24 @@ void InstalaAppException(Conexao* conexao)
 void mostraErro(const std::exception& e)
 {
     mostra(e, true);
+}
+
+void mostraRecusa(Conexao& conexao, const fb::Erro& erro)
+{
+    traducao::LeitorBancoPrivado leitor(conexao.host());
+    const traducao::ResultadoGravacao r = traducao::TrataErroGravacao(erro.mensagem(), leitor);
+    std::vector<traducao::Caixa> caixas = r.caixas;
+    if (r.geral) {
+        const traducao::ErroAplicacao tipo = traducao::classifica(erro);
+        if (tipo.tipo != traducao::TipoErro::Outro)
+            caixas = traducao::AppException(tipo, false);
+    }
+    for (const traducao::Caixa& c : caixas) {
+        QCoreApplication::processEvents();
+        mensagem::mostra(c);
+    }
+    if (r.encerra())
+        QCoreApplication::quit();
 }
 
 bool encerramentoPedido()

@@ -1,6 +1,6 @@
 #include "janelaregistro.h"
 
-#include "app/traducaoerros.h"
+#include "erros.h"
 #include "mensageiro.h"
 #include "modeloresultado.h"
 #include "modoedicao.h"
@@ -239,15 +239,7 @@ void JanelaRegistro::grava()
 
 void JanelaRegistro::mostraRecusa(const fb::Erro& erro)
 {
-    traducao::LeitorBancoPrivado leitor(cadastro_.conexao().host());
-    const traducao::ResultadoGravacao r = traducao::TrataErroGravacao(erro.mensagem(), leitor);
-    for (const traducao::Caixa& c : r.caixas) {
-        QCoreApplication::processEvents();
-        mensagem::mostra(c);
-    }
-    // a deadlock ends the program once control is back in the event loop
-    if (r.encerra())
-        QCoreApplication::quit();
+    ::mostraRecusa(cadastro_.conexao(), erro);
 }
 
 void JanelaRegistro::pesquisar()
