@@ -315,6 +315,14 @@ bool JanelaRegistro::eventFilter(QObject* objeto, QEvent* evento)
             confereConsulta(*c);
         return QDialog::eventFilter(objeto, evento);
     }
+    // Enter in the search box runs the search
+    if (objeto == textoPesquisa_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            pesquisar();
+            return true;
+        }
+    }
     if (evento->type() != QEvent::KeyPress || !ehCampo(objeto)
         || static_cast<QWidget*>(objeto)->window() != this)
         return QDialog::eventFilter(objeto, evento);

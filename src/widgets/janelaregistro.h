@@ -6,7 +6,8 @@
 // edited is held by the register's Cadastro until "&Ok" saves it.
 //
 // Keyboard: in the edit controls Enter and the down arrow move to the next control and the up
-// arrow to the previous one; the Enter key press goes no further.
+// arrow to the previous one; the Enter key press goes no further. Enter in the search box runs the
+// search.
 
 #include "camposregistro.h"
 

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QTimer>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -123,6 +124,28 @@ TEST_F(JanelaGestoresTeste, OkECancelarSoEditandoInserirSoConsultando)
     janela.botaoCancelar()->click();
     confere(false);
     EXPECT_TRUE(gestores().vazio());
+}
+
+// Enter does what Space does on the focused button, and runs the search from the search box.
+TEST_F(JanelaGestoresTeste, EnterApertaOBotaoEPesquisaNaCaixaDePesquisa)
+{
+    inst.executa(u"INSERT INTO RERED_GEST (CODIGO, NOME, CPF) VALUES (1, 'ANA', '52998224725');"
+                 u"INSERT INTO RERED_GEST (CODIGO, NOME, CPF) VALUES (2, 'BRUNO', '52998224725');"_s);
+    janela.pesquisar();
+    ASSERT_EQ(janela.grade()->model()->rowCount(), 2);
+    janela.abas()->setCurrentIndex(1);
+    janela.textoPesquisa()->setFocus();
+    janela.textoPesquisa()->setText(u"BRU"_s);
+    EXPECT_TRUE(tecla(Qt::Key_Return));
+    EXPECT_EQ(janela.grade()->model()->rowCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), janela.textoPesquisa());
+
+    janela.botaoInserir()->setFocus();
+    EXPECT_TRUE(tecla(Qt::Key_Return));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela.editando(); }, 2000)) << "Enter pressed \"&Inserir\"";
+    janela.botaoCancelar()->setFocus();
+    EXPECT_TRUE(tecla(Qt::Key_Enter));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.editando(); }, 2000));
 }
 
 TEST_F(JanelaGestoresTeste, EnterESetasPassamDeCampoEmCampo)
