@@ -21,56 +21,24 @@
 // ---- TFrmPesquisaUnidade ---------------------------------------------------------------------
 
 TFrmPesquisaUnidade::TFrmPesquisaUnidade(const fb::Resultado& unidades, QWidget* pai)
-    : QDialog(pai), grade_(new QTableView(this)),
-      modelo_(new ModeloResultado({QStringLiteral("OR"), QStringLiteral("UO"), QStringLiteral("UG"),
-                                   QStringLiteral("NOME"), QStringLiteral("CODLO")},
-                                  this))
+    : JanelaPesquisa(QStringLiteral("Pesquisa"), QStringLiteral("UNIDADES GESTORAS"),
+                     {QStringLiteral("OR"), QStringLiteral("UO"), QStringLiteral("UG"), QStringLiteral("NOME"),
+                      QStringLiteral("CODLO")},
+                     pai)
 {
-    setWindowTitle(QStringLiteral("Pesquisa"));
     resize(620, 420);
-    auto* titulo = new QLabel(QStringLiteral("UNIDADES GESTORAS"), this);
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    titulo->setFont(fonte);
-
-    modelo_->define(unidades);
-    grade_->setModel(modelo_);
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade_->verticalHeader()->hide();
-    grade_->setWordWrap(false);
-    ajustaColunas(*grade_);
-    if (modelo_->rowCount() > 0)
-        grade_->setCurrentIndex(modelo_->index(0, 0));
-    connect(grade_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { escolhe(i.row()); });
-
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    auto* voltar = new QPushButton(QStringLiteral("&Voltar"), this);
-    connect(ok, &QPushButton::clicked, this, [this] { escolhe(grade_->currentIndex().row()); });
-    connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(voltar);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
-    layout->addWidget(grade_, 1);
-    layout->addLayout(botoes);
+    botaoOk()->setDefault(true);
+    define(unidades);
+    comFiltro();
 }
 
-void TFrmPesquisaUnidade::escolhe(int linha)
+std::optional<UnidadeGestora> TFrmPesquisaUnidade::unidade() const
 {
-    const fb::Resultado& r = modelo_->linhas();
-    if (linha < 0 || size_t(linha) >= r.tamanho()) {
-        reject();
-        return;
-    }
-    const fb::Linha l(r, size_t(linha));
-    escolhida_ = UnidadeGestora{l[u"PODER"].texto(), l[u"ORGAO"].texto(), l[u"UNIDADE"].texto(),
-                                l[u"NOME"].texto(), l[u"CODLO"].texto()};
-    accept();
+    if (!escolhida())
+        return std::nullopt;
+    const Registro& l = *escolhida();
+    const auto t = [&](const char* coluna) { return l.value(QString::fromLatin1(coluna)).texto(); };
+    return UnidadeGestora{t("PODER"), t("ORGAO"), t("UNIDADE"), t("NOME"), t("CODLO")};
 }
 
 // ---- TfrmGestores ----------------------------------------------------------------------------
@@ -202,7 +170,7 @@ void TfrmGestores::pesquisaUnidade()
         return;
     TFrmPesquisaUnidade picker(cadastro_.unidades(), this);
     MostraModal(&picker);
-    if (const auto& u = picker.escolhida()) {
+    if (const std::optional<UnidadeGestora> u = picker.unidade()) {
         codlo_->setText(u->codlo);
         unidade_->setText(u->nome);
     } else {

@@ -118,8 +118,7 @@ void TFrmRPPS::pesquisa(rpps::Busca busca)
         return;
     const rpps::DefinicaoBusca b = rpps::busca(busca);
     const fb::Resultado linhas = cadastro_.busca(busca);
-    JanelaPesquisa janela(u"TCM - CE"_s, b.titulo, linhas.colunas(), this);
-    janela.define(linhas);
+    TFrmPesquisar janela(b.titulo, linhas, this);
     MostraModal(&janela);
     const std::optional<Registro>& escolhida = janela.escolhida();
     if (!escolhida)
