@@ -45,6 +45,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaErros()
     grade_->setModel(modeloErros_);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setAlternatingRowColors(true);
+    grade_->setWordWrap(false); // a long text is cut with "…": whole in its tooltip and the note box
     grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 6);
     grade_->horizontalHeader()->setSortIndicatorShown(true);
     grade_->horizontalHeader()->setSectionsClickable(true);

@@ -135,11 +135,13 @@ QString TFrmPrincipalRERED::painelStatus(int painel) const
 
 void TFrmPrincipalRERED::habilitaNavegacao(bool habilitada)
 {
-    menuBar()->setEnabled(habilitada);
+    // The menus and the side bar open screens that would share the run's connection. The panel
+    // ("Arquivo de Help", "Sair") and the child window's own buttons, which sit in the menu bar's
+    // corner, stay: the run can be left from them, and closing asks first.
+    const auto menus = menuBar()->actions();
+    for (QAction* menu : menus)
+        menu->setEnabled(habilitada);
     barra_->setEnabled(habilitada);
-    const auto paineis = findChildren<QToolBar*>();
-    for (QToolBar* painel : paineis)
-        painel->setEnabled(habilitada);
 }
 
 void TFrmPrincipalRERED::encerra()
