@@ -102,6 +102,8 @@ TFrmCadDiarias::TFrmCadDiarias(Conexao& conexao, QWidget* pai)
     numsub_ = new QLineEdit(p);
     busca_ = new QToolButton(p);
     busca_->setText(QStringLiteral("..."));
+    busca_->setAccessibleName(QStringLiteral("Pesquisar Liquidação"));
+    busca_->setToolTip(busca_->accessibleName());
     busca_->setFocusPolicy(Qt::NoFocus);
     busca_->setProperty("tag", modo::TagConsulta);
     connect(busca_, &QToolButton::clicked, this, &TFrmCadDiarias::pesquisaLiquidacao);

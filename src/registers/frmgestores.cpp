@@ -77,10 +77,13 @@ TfrmGestores::TfrmGestores(Conexao& conexao, QWidget* pai)
     codlo_ = new QLineEdit(p);
     buscaUnidade_ = new QToolButton(p);
     buscaUnidade_->setText(QStringLiteral("..."));
+    buscaUnidade_->setAccessibleName(QStringLiteral("Pesquisar Unidade Gestora"));
+    buscaUnidade_->setToolTip(buscaUnidade_->accessibleName());
     buscaUnidade_->setFocusPolicy(Qt::NoFocus);
     buscaUnidade_->setProperty("tag", modo::TagConsulta);
     connect(buscaUnidade_, &QToolButton::clicked, this, &TfrmGestores::pesquisaUnidade);
     unidade_ = new QLineEdit(p);
+    unidade_->setAccessibleName(QStringLiteral("Nome da Unidade Gestora"));
     unidade_->setProperty("tag", modo::TagFixo);
     auto* nome = new QLineEdit(p);
     auto* cpf = new QLineEdit(p);

@@ -86,6 +86,8 @@ TFrmCadObras::TFrmCadObras(Conexao& conexao, QWidget* pai)
     c.texto(QStringLiteral("ORGAO_OBR"), orgao_, 4);
     btnEntidade_ = new QToolButton(p);
     btnEntidade_->setText(QStringLiteral("..."));
+    btnEntidade_->setAccessibleName(QStringLiteral("Pesquisar Unidade Orçamentária"));
+    btnEntidade_->setToolTip(btnEntidade_->accessibleName());
     btnEntidade_->setFocusPolicy(Qt::NoFocus);
     btnEntidade_->setProperty("tag", modo::TagConsulta);
     connect(btnEntidade_, &QToolButton::clicked, this, &TFrmCadObras::escolheOrgao);

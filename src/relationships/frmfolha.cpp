@@ -64,6 +64,8 @@ TFrmFolha::TFrmFolha(Conexao& conexao, QWidget* pai)
     connect(categoria_, &QLineEdit::returnPressed, this, [this] { tipo_->setFocus(); });
     auto* busca = new QToolButton(this);
     busca->setText(QStringLiteral("..."));
+    busca->setAccessibleName(QStringLiteral("Pesquisar Categoria Econômica"));
+    busca->setToolTip(busca->accessibleName());
     busca->setFocusPolicy(Qt::NoFocus);
     connect(busca, &QToolButton::clicked, this, &TFrmFolha::pesquisaCategoria);
     auto* linhaCategoria = new QHBoxLayout;
@@ -89,6 +91,7 @@ TFrmFolha::TFrmFolha(Conexao& conexao, QWidget* pai)
     layoutGrupo->addLayout(acoes);
 
     grade_->setModel(modelo_);
+    grade_->setAccessibleName(QStringLiteral("Tipos de Folha Relacionados"));
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -111,6 +111,7 @@ FrmRelacionamento::FrmRelacionamento(Conexao& conexao, const DefinicaoRelacionam
     modelo_ = new ModeloRelacionamento(relacao_, def_.colunas, def_.codigos, def_.verde, this);
     grade_ = new QTableView(this);
     grade_->setModel(modelo_);
+    grade_->setAccessibleName(def_.cabecalho.trimmed());
     grade_->setAlternatingRowColors(true);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->setEditTriggers(QAbstractItemView::AllEditTriggers);

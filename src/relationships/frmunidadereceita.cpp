@@ -32,6 +32,8 @@ TFrmUnidadeReceita::TFrmUnidadeReceita(Conexao& conexao, QWidget* pai) : QDialog
     linha->addWidget(codigo_);
     pesquisa_ = new QPushButton(QStringLiteral("..."), this);
     pesquisa_->setFixedWidth(30);
+    pesquisa_->setAccessibleName(QStringLiteral("Pesquisar Unidade Orçamentária"));
+    pesquisa_->setToolTip(pesquisa_->accessibleName());
     linha->addWidget(pesquisa_);
     nome_ = new QLabel(this);
     linha->addWidget(nome_, 1);

@@ -41,6 +41,7 @@ QToolButton* BarraGrupos::adicionaBotao(const QString& grupo, const QString& leg
     auto* botao = new QToolButton(conteudo);
     botao->setText(legenda);
     botao->setToolTip(dica);
+    botao->setAccessibleName(legenda.isEmpty() ? dica : legenda.simplified());
     botao->setAutoRaise(true);
     botao->setIconSize(QSize(32, 32));
     botao->setIcon(style()->standardIcon(legenda.isEmpty() ? QStyle::SP_DialogSaveButton : QStyle::SP_FileIcon));

@@ -81,6 +81,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& gerado
     abas_->addTab(montaAbaErros(), QStringLiteral("Log de Erros"));
     sql_ = new QPlainTextEdit;
     sql_->setObjectName(QStringLiteral("MemoSQL"));
+    sql_->setAccessibleName(QStringLiteral("SQL do Arquivo"));
     sql_->setReadOnly(true);
     sql_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sql_->setFont(QFont(QStringLiteral("Courier New")));

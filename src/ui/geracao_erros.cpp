@@ -42,6 +42,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaErros()
 
     grade_ = new QTableView;
     grade_->setObjectName(QStringLiteral("GradeErros"));
+    grade_->setAccessibleName(QStringLiteral("Log de Erros"));
     grade_->setModel(modeloErros_);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setAlternatingRowColors(true);
@@ -61,6 +62,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaErros()
     });
     nota_ = new QPlainTextEdit;
     nota_->setObjectName(QStringLiteral("DBMemoErro"));
+    nota_->setAccessibleName(QStringLiteral("Texto da Célula"));
     nota_->setReadOnly(true);
     nota_->setMaximumHeight(5 * nota_->fontMetrics().height());
 

@@ -40,6 +40,7 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(Conexao& conexao, QWidget* pai)
 
     auto* botoes = new QHBoxLayout;
     auto* ajuda = new QPushButton(QStringLiteral("?"), this);
+    ajuda->setAccessibleName(QStringLiteral("Ajuda"));
     botoes->addWidget(ajuda);
     botoes->addStretch();
     auto* salvar = new QPushButton(QStringLiteral("&Salvar"), this);

@@ -45,6 +45,7 @@ QPushButton* botao(const QString& texto, QWidget* pai)
 QTableWidget* grade(const QStringList& colunas, QWidget* pai)
 {
     auto* g = new QTableWidget(0, int(colunas.size()), pai);
+    g->setAccessibleName(pai->property("title").toString()); // the group box it sits in
     g->setHorizontalHeaderLabels(colunas);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -157,6 +158,7 @@ TfrmComparaFolha::TfrmComparaFolha(Conexao& conexao, QWidget* pai)
     linhaRef->addWidget(cboMesSIM_);
     auto* pesquisar = botao(QStringLiteral("Pesquisar"), referencia);
     auto* ajuda = botao(QStringLiteral("?"), referencia);
+    ajuda->setAccessibleName(QStringLiteral("Ajuda"));
     auto* limpar = botao(QStringLiteral("Limpar"), referencia);
     auto* fechar = botao(QStringLiteral("Fechar"), referencia);
     linhaRef->addWidget(pesquisar);

@@ -100,6 +100,7 @@ TfrmImportaFolha::TfrmImportaFolha(Conexao& conexao, QWidget* pai)
     layout->addWidget(progresso_);
     // Every line refused, by file and line: nothing is stored until all are right.
     problemas_ = new QPlainTextEdit(this);
+    problemas_->setAccessibleName(QStringLiteral("Problemas encontrados nos arquivos"));
     problemas_->setReadOnly(true);
     problemas_->setPlaceholderText(QStringLiteral("Problemas encontrados nos arquivos"));
     layout->addWidget(problemas_, 1);

@@ -49,6 +49,7 @@ FrmImportaXML::FrmImportaXML(const QString& caminhoTexto, const QString& caminho
     layout->addLayout(linha);
 
     nota_ = new QPlainTextEdit(Nota, this);
+    nota_->setAccessibleName(QStringLiteral("Ajuda do Importador"));
     nota_->setReadOnly(true);
     nota_->hide();
     layout->addWidget(nota_, 1);

@@ -82,6 +82,7 @@ JanelaRegistro::JanelaRegistro(Cadastro& cadastro, const DefinicaoJanela& defini
     layoutOpcoes->addWidget(porDescricao);
     layoutOpcoes->addWidget(porCodigo_);
     textoPesquisa_ = new QLineEdit(visualizar);
+    textoPesquisa_->setAccessibleName(QStringLiteral("Pesquisar"));
     // a browsing field: open only while browsing
     textoPesquisa_->setProperty("dados", true);
     textoPesquisa_->setProperty("tag", modo::TagEdicao);
@@ -90,6 +91,7 @@ JanelaRegistro::JanelaRegistro(Cadastro& cadastro, const DefinicaoJanela& defini
 
     grade_ = new QTableView(visualizar);
     grade_->setModel(modeloLista_);
+    grade_->setAccessibleName(QStringLiteral("Registros"));
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
