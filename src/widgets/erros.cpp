@@ -54,7 +54,9 @@ void mostraRecusa(Conexao& conexao, const fb::Erro& erro)
     std::vector<traducao::Caixa> caixas = r.caixas;
     if (r.geral) {
         const traducao::ErroAplicacao tipo = traducao::classifica(erro);
-        if (tipo.tipo != traducao::TipoErro::Outro)
+        // a value the column cannot take (a date, a number, a blank required field) is named
+        // in Portuguese; anything else keeps the general box with the server's message
+        if (tipo.tipo == traducao::TipoErro::Conversao || tipo.tipo == traducao::TipoErro::AcessoDados)
             caixas = traducao::AppException(tipo, false);
     }
     for (const traducao::Caixa& c : caixas) {

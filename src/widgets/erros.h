@@ -19,9 +19,9 @@ void InstalaAppException(Conexao* conexao);
 void mostraErro(const std::exception& e);
 
 // A change the database refused, as every window shows it: the save-failure translation, and
-// when none of its checks knows the message, the application's translation of that kind of error
-// (an invalid date or number, a required field, a lost link...) in place of the general box. A
-// deadlock ends the program once control is back in the event loop.
+// when none of its checks knows the message but it is a value the column cannot take (an invalid
+// date or number, a blank required field), the application's translation of it in place of the
+// general box. A deadlock ends the program once control is back in the event loop.
 void mostraRecusa(Conexao& conexao, const fb::Erro& erro);
 
 // Runs `acao`; an exception ends the action and is shown by mostraErro. False when one did.
