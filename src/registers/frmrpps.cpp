@@ -65,6 +65,8 @@ TFrmRPPS::TFrmRPPS(Conexao& conexao, const rpps::Definicao& definicao, QWidget* 
                 break;
             case rpps::Tipo::Valor:
                 c.valor(f.coluna, edit);
+                // room for an amount in millions, however long the labels beside it
+                edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(u"0.000.000.000,00"_s) + 16);
                 edit->setMaximumWidth(160);
                 break;
             case rpps::Tipo::Lista:
