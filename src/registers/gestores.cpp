@@ -190,12 +190,23 @@ QString unidadeDoArquivo(const fb::Resultado& unidades, const QString& ug, const
     return achadas == 1 ? codlo : QString();
 }
 
-// What tells one registered manager from another for the import: the name and CPF, the unit, the
-// start of the term and whether the manager authorises expenses (the file keeps no more of TIPO).
+// What tells one registered manager from another for the import: the person (the CPF's digits,
+// or the name when there is none: the file writes it in capitals without accents), the unit, the start of
+// the term and whether the manager authorises expenses (the file keeps no more of TIPO).
 QString chaveGestor(const fb::Valor& nome, const fb::Valor& cpf, const fb::Valor& codlo, const fb::Valor& inicio,
                     const fb::Valor& tipo)
 {
-    return QStringList{nome.texto().trimmed(), cpf.texto().trimmed(), codlo.texto().trimmed(),
+    QString pessoa;
+    for (const QChar c : cpf.texto()) // the register may hold it with its punctuation
+        if (c.isDigit())
+            pessoa += c;
+    if (pessoa.isEmpty()) {
+        for (const QChar c : nome.texto().normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                pessoa += c.toUpper();
+        pessoa = pessoa.simplified();
+    }
+    return QStringList{pessoa, codlo.texto().trimmed(),
                        inicio.ehData() ? inicio.data().toString(Qt::ISODate) : QString(),
                        tipo.texto().trimmed() == u"1" ? QStringLiteral("1") : QStringLiteral("0")}
         .join(u'|');

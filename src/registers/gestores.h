@@ -55,7 +55,7 @@ public:
     };
     // Appends one manager per line of a GE.BAS file (Windows-1252) in one transaction, the unit
     // found by the court number and the organ and unit numbers the file carries, a manager already
-    // registered (same name, CPF, unit, start and expense authority) left out; a refusal
+    // registered (same person, unit, start and expense authority) left out; a refusal
     // of the database rolls everything back and rethrows its fb::Erro. The list is reopened.
     Importacao importa(const QString& caminho);
 

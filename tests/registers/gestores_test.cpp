@@ -342,6 +342,29 @@ TEST_F(CadastroGestoresTeste, ImportaGeBasEmUmaTransacao)
     EXPECT_EQ(gestores().tamanho(), 5u);
 }
 
+// The file this program writes from the register, imported back: the lines write the name in
+// capitals without accents and keep of TIPO only whether the manager authorises expenses; the
+// managers already registered are recognised and nobody is added twice.
+TEST_F(CadastroGestoresTeste, ImportarOArquivoDoProprioCadastroNaoDuplica)
+{
+    inst.executa(QStringLiteral("INSERT INTO RERED_GEST (CODIGO, NOME, CPF, CODLO, TIPO, DT_INICIO) "
+                                "VALUES (1, 'Antônia Holanda', '529.982.247-25', '0100201', '2', '2025-03-01');"
+                                "INSERT INTO RERED_GEST (CODIGO, NOME, CPF, CODLO, TIPO) "
+                                "VALUES (2, 'José Sem Cpf', NULL, '0100501', '1');"));
+    const QString caminho = arquivoBas(
+        QStringLiteral("GE202603.BAS"),
+        linhaGe(R"(101,"02","01","52998224725","E","L","",20250301,202503,"ANTONIA HOLANDA",0,"00",0)")
+            + linhaGe(R"(205,"05","01","","E","L","",0,0,"JOSE SEM CPF",0,"00",1)")
+            // the same person as expense authoriser of the unit: a row of its own
+            + linhaGe(R"(101,"02","01","52998224725","E","L","",20250301,202503,"ANTONIA HOLANDA",0,"00",1)"));
+    ASSERT_EQ(cadastro.importa(caminho), CadastroGestores::Importacao::Importada);
+    const fb::Resultado r = gestores();
+    ASSERT_EQ(r.tamanho(), 3u);
+    EXPECT_EQ(r.valor(2, u"NOME").texto(), u"ANTONIA HOLANDA");
+    EXPECT_EQ(r.valor(2, u"TIPO").texto(), u"1");
+    EXPECT_EQ(r.valor(2, u"CODLO").texto(), u"0100201");
+}
+
 TEST_F(CadastroGestoresTeste, LinhaMalFormadaNaoImportaNada)
 {
     const QString boa = linhaGe(R"(101,"01","02","52998224725","E","L","PORT001",20250101,202501,"BOA",0,"00",1)");
