@@ -1,12 +1,12 @@
 #include "frmgestores.h"
 
+#include "widgets/dialogoarquivo.h"
 #include "widgets/mensageiro.h"
 #include "widgets/modeloresultado.h"
 #include "widgets/modoedicao.h"
 #include "widgets/mostramodal.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -64,8 +64,8 @@ TfrmGestores::TfrmGestores(Conexao& conexao, QWidget* pai)
       cadastro_(conexao)
 {
     escolheArquivo = [](QWidget* pai) {
-        return QFileDialog::getOpenFileName(pai, QStringLiteral("Importar de Arquivo"), QString(),
-                                            QStringLiteral("Arquivo BAS (Gestores) (GE*.BAS)"));
+        return ::escolheArquivo(pai, QStringLiteral("Importar de Arquivo"), QString(),
+                                QStringLiteral("Arquivo BAS (Gestores) (GE*.BAS)"));
     };
     inserir_ = adicionaBotao(QStringLiteral("&Inserir"), [this] { inserir(); });
     adicionaBotao(QStringLiteral("&Alterar"), [this] { alterar(); });

@@ -1,6 +1,7 @@
 #include "caixacaminho.h"
 
-#include <QFileDialog>
+#include "dialogoarquivo.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ CaixaCaminho::CaixaCaminho(Tipo tipo, const QString& rotulo, const QString& filt
         escolhe = [this, rotulo, filtro](const QString& atual) {
             const QFileInfo f(atual);
             const QString inicio = atual.isEmpty() ? QString() : f.isDir() ? atual : f.path();
-            return QFileDialog::getOpenFileName(this, rotulo, inicio, filtro);
+            return escolheArquivo(this, rotulo, inicio, filtro);
         };
     }
     connect(botao_, &QToolButton::clicked, this, &CaixaCaminho::procura);
