@@ -34,7 +34,8 @@ void BarraGrupos::adicionaGrupo(const QString& titulo)
     grupos_.insert(titulo, g);
 }
 
-QToolButton* BarraGrupos::adicionaBotao(const QString& grupo, const QString& legenda, const QString& dica)
+QToolButton* BarraGrupos::adicionaBotao(const QString& grupo, const QString& legenda, const QString& dica,
+                                        const QIcon& icone)
 {
     QWidget* conteudo = grupos_.value(grupo).conteudo;
     Q_ASSERT(conteudo);
@@ -44,7 +45,7 @@ QToolButton* BarraGrupos::adicionaBotao(const QString& grupo, const QString& leg
     botao->setAccessibleName(legenda.isEmpty() ? dica : legenda.simplified());
     botao->setAutoRaise(true);
     botao->setIconSize(QSize(32, 32));
-    botao->setIcon(style()->standardIcon(legenda.isEmpty() ? QStyle::SP_DialogSaveButton : QStyle::SP_FileIcon));
+    botao->setIcon(icone);
     botao->setToolButtonStyle(legenda.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     conteudo->layout()->addWidget(botao);

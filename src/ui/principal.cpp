@@ -3,6 +3,7 @@
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "barragrupos.h"
+#include "icones.h"
 #include "widgets/erros.h"
 #include "widgets/programa.h"
 
@@ -80,7 +81,8 @@ void TFrmPrincipalRERED::montaNavegacao()
             item->setStatusTip(entrada.dica);
         }
         if (!entrada.grupo.isEmpty()) {
-            QToolButton* botao = barra_->adicionaBotao(entrada.grupo, entrada.legendaBotao, entrada.dica);
+            QToolButton* botao =
+                barra_->adicionaBotao(entrada.grupo, entrada.legendaBotao, entrada.dica, iconeDaTela(entrada.tela));
             botao->setVisible(!entrada.botaoOculto);
             connect(botao, &QToolButton::clicked, this, executa);
         }
