@@ -29,11 +29,14 @@ TFrmRPPS::TFrmRPPS(Conexao& conexao, const rpps::Definicao& definicao, QWidget* 
     QWidget* p = paginaCadastro();
     auto* colunas = new QHBoxLayout(p);
     const size_t porColuna = definicao.campos.size() > 12 ? (definicao.campos.size() + 1) / 2 : definicao.campos.size();
+    if (porColuna < definicao.campos.size())
+        resize(1240, height()); // two columns of long labels: the room of the screen, names found included
     QFormLayout* form = nullptr;
     CamposRegistro& c = campos();
     for (size_t i = 0; i < definicao.campos.size(); ++i) {
         if (i % porColuna == 0) {
             form = new QFormLayout;
+            form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow); // the found names take the room
             colunas->addLayout(form, 1);
         }
         const rpps::Campo& f = definicao.campos[i];
@@ -47,6 +50,7 @@ TFrmRPPS::TFrmRPPS(Conexao& conexao, const rpps::Definicao& definicao, QWidget* 
             switch (f.tipo) {
             case rpps::Tipo::Inteiro:
                 c.texto(f.coluna, edit, 9);
+                edit->setMaximumWidth(110);
                 break;
             case rpps::Tipo::Texto:
                 c.texto(f.coluna, edit, f.tamanho);
@@ -90,6 +94,8 @@ TFrmRPPS::TFrmRPPS(Conexao& conexao, const rpps::Definicao& definicao, QWidget* 
         // the name of the row the field names, found when the field is left
         auto* nome = new QLabel(p);
         nome->setAccessibleName(u"Nome: "_s + f.rotulo);
+        // a long name takes the room there is (cut), never widening the window off the screen
+        nome->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* linha = new QHBoxLayout;
         linha->addWidget(controle);
         linha->addWidget(botao);

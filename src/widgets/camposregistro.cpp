@@ -94,8 +94,10 @@ std::optional<QString> CamposRegistro::procura(const Consulta& c, const Registro
 {
     const std::optional<QString> nome =
         r.value(c.coluna).vazio() ? std::optional<QString>(QString()) : c.procura(r);
-    if (c.nome)
+    if (c.nome) {
         c.nome->setProperty("text", nome.value_or(QString()).trimmed());
+        c.nome->setToolTip(nome.value_or(QString()).trimmed()); // whole, where the field cuts it
+    }
     return nome;
 }
 
