@@ -27,6 +27,11 @@ std::optional<CampoRecusado> confere(Registro& r, const QString& coluna, const Q
 
 } // namespace
 
+CampoRecusado obrigatorio(const QString& coluna, const QString& rotulo)
+{
+    return {coluna, QStringLiteral("O Campo '%1' deve ser preenchido!!").arg(rotulo)};
+}
+
 std::optional<CampoRecusado> confereCpf(Registro& r, const QString& coluna, const QString& rotulo)
 {
     return confere(r, coluna,

@@ -50,6 +50,9 @@ struct CampoRecusado {
 };
 
 namespace cadastro {
+// A required field left blank, with the message of the error translation's required-field rule:
+// "O Campo 'Nome do Orgão' deve ser preenchido!!".
+CampoRecusado obrigatorio(const QString& coluna, const QString& rotulo);
 inline const QString CodigoNaoNumerico = QStringLiteral("Informe um código numérico para pesquisar.");
 // The CPF and CNPJ of `coluna`, reduced to digits; nullopt when the text is not blank and its
 // check digits are wrong (the message names the field by `rotulo`).

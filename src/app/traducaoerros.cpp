@@ -10,6 +10,8 @@
 //     link (see FalhasDeRede; our "not connected"                                    a lost link also
 //     error is 335544324)                                                             reopens the link
 //   335544334 "conversion error from string"      Conversao   whole message          invalid date/number
+//   335544347 "validation error for column        AcessoDados "Field 'COL' must      the field must be
+//     "T"."COL", value "*** null ***""                         have a value"          filled
 //   any other code, or none                       Outro       whole message          general box, or the
 //                                                                                     reconnect box for
 //                                                                                     "Unable to complete"
@@ -19,6 +21,8 @@
 // errors the windows raise themselves about their data sets and fields.
 
 #include "traducaoerros.h"
+
+#include <QRegularExpression>
 
 #include "conexao.h"
 
@@ -271,6 +275,7 @@ constexpr long Corrupcao = 335544404; // names the support contact
 constexpr long TabelaUnknown = 335544580;
 constexpr long ColunaUnknown = 335544578;
 constexpr long ErroConversao = 335544334;
+constexpr long ValidacaoColuna = 335544347; // a value the column does not accept (a null in a NOT NULL)
 
 bool falhaDeRede(const std::vector<long>& codigos)
 {
@@ -356,6 +361,12 @@ ErroAplicacao classifica(const fb::Erro& e)
         return {TipoErro::Servidor, m, e.codigos()};
     if (e.tem(ErroConversao))
         return {TipoErro::Conversao, m, e.codigos()};
+    // A column left without the value it must have: the data-access rule of a required field.
+    static const QRegularExpression nulo(QStringLiteral("\"([^\"]+)\"[^\"]*value \"\\*\\*\\* null \\*\\*\\*\""));
+    if (e.tem(ValidacaoColuna)) {
+        if (const QRegularExpressionMatch c = nulo.match(m); c.hasMatch())
+            return {TipoErro::AcessoDados, QStringLiteral("Field '%1' must have a value").arg(c.captured(1)), e.codigos()};
+    }
     return {TipoErro::Outro, m, e.codigos()};
 }
 
@@ -509,8 +520,10 @@ ResultadoGravacao TrataErroGravacao(const QString& m, LeitorHost& leitor)
         }
     }
     // 9.
-    if (!r.tratada())
+    if (!r.tratada()) {
         mostra(erro(QStringLiteral("Ocorreram Problemas...\r") + m));
+        r.geral = true;
+    }
     return r;
 }
 

@@ -110,6 +110,7 @@ private:
 
 struct ResultadoGravacao {
     std::vector<Caixa> caixas;
+    bool geral = false; // only the general box: none of the checks knew the message
     bool tratada() const { return !caixas.empty(); }
     // A deadlock asks the application to end once every box has been shown.
     bool encerra() const;

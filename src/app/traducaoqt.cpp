@@ -1,8 +1,29 @@
 #include "traducaoqt.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+namespace {
+
+// The texts Qt's Brazilian translation lacks: the type column of the file dialogs.
+class TextosFaltantes : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexto, const char* texto, const char*, int) const override
+    {
+        static const QHash<QByteArray, QString> tipos{
+            {"Folder", QStringLiteral("Pasta")},     {"Drive", QStringLiteral("Unidade")},
+            {"File", QStringLiteral("Arquivo")},     {"%1 File", QStringLiteral("Arquivo %1")},
+            {"Unknown", QStringLiteral("Desconhecido")},
+        };
+        return qstrcmp(contexto, "QAbstractFileIconProvider") == 0 ? tipos.value(texto) : QString();
+    }
+};
+
+} // namespace
 
 QTranslator* instalaTraducaoQt()
 {
@@ -12,5 +33,7 @@ QTranslator* instalaTraducaoQt()
         delete traducao;
         return nullptr;
     }
+    // removed with the translation it completes
+    QCoreApplication::installTranslator(new TextosFaltantes(traducao));
     return traducao;
 }

@@ -4,6 +4,7 @@
 
 class QTranslator;
 
-// Loads Qt's translation from Qt's translations folder and installs it in the application. The
-// translator, parented to the application; nullptr when the file is not there.
+// Loads Qt's translation from Qt's translations folder and installs it in the application, with
+// the few texts it lacks (the file dialogs' "Pasta"). The translator, parented to the application
+// (deleting it removes both); nullptr when the file is not there.
 QTranslator* instalaTraducaoQt();

@@ -225,8 +225,16 @@ void encerramento(Composicao& c, const DadosCliente& cliente, const std::vector<
         assinaturas({{5, 80}, {w - 85, 80}}, {p.assessoriaContabil, p.assessoriaInformatica},
                     {QStringLiteral("Assessoria Contábil"), QStringLiteral("Assessoria de informática")}),
         assinaturas({{(w - 80) / 2, 80}}, {cliente.prefeito}, {QStringLiteral("Prefeito")})};
-    // The closing and the signatures go together: a signature is never alone on a page.
-    double alturaFecho = 4 + alturaLinha(Carta);
+    Linhas destinatario;
+    for (const QString& l : {QStringLiteral("Exmo. Sr."), (p.tratamento + u' ' + p.presidente).trimmed(),
+                             QStringLiteral("Tribunal de Contas dos Municípios do Estado do Ceará"),
+                             p.enderecoTribunal, QStringLiteral("Fortaleza - CE")})
+        if (!l.isEmpty())
+            destinatario.push_back({{0, w, l, Carta}});
+    // The closing, the signatures and the addressee go together: neither a signature nor the
+    // addressee is ever alone on a page.
+    constexpr double EspacoDestinatario = 10;
+    double alturaFecho = 4 + alturaLinha(Carta) + EspacoDestinatario + altura(destinatario);
     for (const Assinaturas& a : blocos)
         alturaFecho += Espaco + 1 + altura(a.linhas);
     c.reserva(alturaFecho);
@@ -240,13 +248,7 @@ void encerramento(Composicao& c, const DadosCliente& cliente, const std::vector<
         bloco(c, a.linhas);
     }
 
-    c.avanca(10);
-    Linhas destinatario;
-    for (const QString& l : {QStringLiteral("Exmo. Sr."), (p.tratamento + u' ' + p.presidente).trimmed(),
-                             QStringLiteral("Tribunal de Contas dos Municípios do Estado do Ceará"),
-                             p.enderecoTribunal, QStringLiteral("Fortaleza - CE")})
-        if (!l.isEmpty())
-            destinatario.push_back({{0, w, l, Carta}});
+    c.avanca(EspacoDestinatario);
     bloco(c, destinatario);
 }
 

@@ -12,4 +12,10 @@ namespace plataforma {
 // not start.
 bool iniciaDestacado(const QString& linhaComando, const QStringList& mais = {});
 
+// The program that opens a text file in the desktop's own choice for text files (the proposal of
+// the text-editor path): xdg-open where it is installed, else nothing.
+QString editorTextoPadrao();
+// The file dialog's filter when a program is chosen.
+QString filtroProgramas();
+
 } // namespace plataforma

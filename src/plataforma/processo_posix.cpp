@@ -4,6 +4,7 @@
 #include "processo.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace plataforma {
 
@@ -14,6 +15,16 @@ bool iniciaDestacado(const QString& linhaComando, const QStringList& mais)
         return false;
     const QString programa = partes.takeFirst();
     return QProcess::startDetached(programa, partes + mais);
+}
+
+QString editorTextoPadrao()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
+QString filtroProgramas()
+{
+    return QStringLiteral("Todos os Arquivos (*)");
 }
 
 } // namespace plataforma

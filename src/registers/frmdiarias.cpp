@@ -4,7 +4,6 @@
 #include "widgets/modoedicao.h"
 #include "widgets/mostramodal.h"
 
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -103,6 +102,8 @@ TFrmCadDiarias::TFrmCadDiarias(Conexao& conexao, QWidget* pai)
     numsub_ = new QLineEdit(p);
     busca_ = new QToolButton(p);
     busca_->setText(QStringLiteral("..."));
+    busca_->setAccessibleName(QStringLiteral("Pesquisar Liquidação"));
+    busca_->setToolTip(busca_->accessibleName());
     busca_->setFocusPolicy(Qt::NoFocus);
     busca_->setProperty("tag", modo::TagConsulta);
     connect(busca_, &QToolButton::clicked, this, &TFrmCadDiarias::pesquisaLiquidacao);
@@ -125,7 +126,6 @@ TFrmCadDiarias::TFrmCadDiarias(Conexao& conexao, QWidget* pai)
     auto* emissao = new QLineEdit(p);
 
     CamposRegistro& c = campos();
-    const QString Moeda = QStringLiteral("###,##0.00");
     c.texto(QStringLiteral("PKEMP"), pkemp_, 9);
     c.texto(QStringLiteral("NUMSUB"), numsub_, 9);
     c.texto(QStringLiteral("PORTARIA"), portaria, 10);
@@ -140,12 +140,21 @@ TFrmCadDiarias::TFrmCadDiarias(Conexao& conexao, QWidget* pai)
     c.texto(QStringLiteral("CPF"), cpf_, 14); // 11 digits, with or without punctuation
     c.hora(QStringLiteral("HORA_SAIDA"), horaSaida);
     c.hora(QStringLiteral("HORA_CHEGADA"), horaChegada);
-    c.valor(QStringLiteral("QTD"), qtd, QStringLiteral("##0,0"));
-    c.valor(QStringLiteral("VLR_UNI"), unitario, Moeda);
-    c.valor(QStringLiteral("VLR_TOTAL"), valorTotal, Moeda);
+    c.valor(QStringLiteral("QTD"), qtd, 1); // days, with one decimal as DA.OUT carries them
+    c.valor(QStringLiteral("VLR_UNI"), unitario);
+    c.valor(QStringLiteral("VLR_TOTAL"), valorTotal);
     c.data(QStringLiteral("DT_EMISSAO"), emissao);
     c.exibe(QStringLiteral("VLR_TOTAL"), total); // the total again, beside the liquidation
     defineFocoEdicao(portaria);
+    // leaving NUMSUB with a liquidation that does not exist opens the picker
+    c.consulta({QStringLiteral("NUMSUB"),
+                [this](const Registro& r) -> std::optional<QString> {
+                    if (cadastro_.existeLiquidacao(r.value(QStringLiteral("PKEMP")).texto(),
+                                                   r.value(QStringLiteral("NUMSUB")).texto()))
+                        return QString();
+                    return std::nullopt;
+                },
+                diarias::SemLiquidacao, nullptr, [this] { pesquisaLiquidacao(); }});
     motivo->setFixedHeight(70);
     for (QLineEdit* e : {pkemp_, numsub_, total, uf, dtPortaria, saida, chegada, horaSaida, horaChegada, qtd, unitario,
                          valorTotal, emissao})
@@ -219,23 +228,4 @@ void TFrmCadDiarias::pesquisaLiquidacao()
             cpf_->setText(*e.cpf);
     }
     pkemp_->setFocus();
-}
-
-void TFrmCadDiarias::saiDaLiquidacao()
-{
-    if (!editando() || numsub_->text().trimmed().isEmpty())
-        return;
-    if (!cadastro_.existeLiquidacao(pkemp_->text(), numsub_->text()))
-        pesquisaLiquidacao();
-}
-
-bool TFrmCadDiarias::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == numsub_ && evento->type() == QEvent::FocusOut) {
-        // switching windows (a message box, the picker) is not leaving the field
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            saiDaLiquidacao();
-    }
-    return JanelaRegistro::eventFilter(objeto, evento);
 }

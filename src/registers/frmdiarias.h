@@ -45,13 +45,7 @@ public:
     // the typed values.
     void pesquisaLiquidacao();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
-    // Leaving NUMSUB with a liquidation that does not exist opens the picker.
-    void saiDaLiquidacao();
-
     CadastroDiarias cadastro_;
     QLineEdit* pkemp_;
     QLineEdit* numsub_;

@@ -1,12 +1,12 @@
 #include "frmgestores.h"
 
+#include "widgets/dialogoarquivo.h"
 #include "widgets/mensageiro.h"
 #include "widgets/modeloresultado.h"
 #include "widgets/modoedicao.h"
 #include "widgets/mostramodal.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,56 +21,24 @@
 // ---- TFrmPesquisaUnidade ---------------------------------------------------------------------
 
 TFrmPesquisaUnidade::TFrmPesquisaUnidade(const fb::Resultado& unidades, QWidget* pai)
-    : QDialog(pai), grade_(new QTableView(this)),
-      modelo_(new ModeloResultado({QStringLiteral("OR"), QStringLiteral("UO"), QStringLiteral("UG"),
-                                   QStringLiteral("NOME"), QStringLiteral("CODLO")},
-                                  this))
+    : JanelaPesquisa(QStringLiteral("Pesquisa"), QStringLiteral("UNIDADES GESTORAS"),
+                     {QStringLiteral("OR"), QStringLiteral("UO"), QStringLiteral("UG"), QStringLiteral("NOME"),
+                      QStringLiteral("CODLO")},
+                     pai)
 {
-    setWindowTitle(QStringLiteral("Pesquisa"));
     resize(620, 420);
-    auto* titulo = new QLabel(QStringLiteral("UNIDADES GESTORAS"), this);
-    QFont fonte = titulo->font();
-    fonte.setBold(true);
-    titulo->setFont(fonte);
-
-    modelo_->define(unidades);
-    grade_->setModel(modelo_);
-    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade_->verticalHeader()->hide();
-    grade_->setWordWrap(false);
-    ajustaColunas(*grade_);
-    if (modelo_->rowCount() > 0)
-        grade_->setCurrentIndex(modelo_->index(0, 0));
-    connect(grade_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { escolhe(i.row()); });
-
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    auto* voltar = new QPushButton(QStringLiteral("&Voltar"), this);
-    connect(ok, &QPushButton::clicked, this, [this] { escolhe(grade_->currentIndex().row()); });
-    connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(voltar);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titulo);
-    layout->addWidget(grade_, 1);
-    layout->addLayout(botoes);
+    botaoOk()->setDefault(true);
+    define(unidades);
+    comFiltro();
 }
 
-void TFrmPesquisaUnidade::escolhe(int linha)
+std::optional<UnidadeGestora> TFrmPesquisaUnidade::unidade() const
 {
-    const fb::Resultado& r = modelo_->linhas();
-    if (linha < 0 || size_t(linha) >= r.tamanho()) {
-        reject();
-        return;
-    }
-    const fb::Linha l(r, size_t(linha));
-    escolhida_ = UnidadeGestora{l[u"PODER"].texto(), l[u"ORGAO"].texto(), l[u"UNIDADE"].texto(),
-                                l[u"NOME"].texto(), l[u"CODLO"].texto()};
-    accept();
+    if (!escolhida())
+        return std::nullopt;
+    const Registro& l = *escolhida();
+    const auto t = [&](const char* coluna) { return l.value(QString::fromLatin1(coluna)).texto(); };
+    return UnidadeGestora{t("PODER"), t("ORGAO"), t("UNIDADE"), t("NOME"), t("CODLO")};
 }
 
 // ---- TfrmGestores ----------------------------------------------------------------------------
@@ -96,8 +64,8 @@ TfrmGestores::TfrmGestores(Conexao& conexao, QWidget* pai)
       cadastro_(conexao)
 {
     escolheArquivo = [](QWidget* pai) {
-        return QFileDialog::getOpenFileName(pai, QStringLiteral("Importar de Arquivo"), QString(),
-                                            QStringLiteral("Arquivo BAS (Gestores) (GE*.BAS)"));
+        return ::escolheArquivo(pai, QStringLiteral("Importar de Arquivo"), QString(),
+                                QStringLiteral("Arquivo BAS (Gestores) (GE*.BAS)"));
     };
     inserir_ = adicionaBotao(QStringLiteral("&Inserir"), [this] { inserir(); });
     adicionaBotao(QStringLiteral("&Alterar"), [this] { alterar(); });
@@ -109,10 +77,13 @@ TfrmGestores::TfrmGestores(Conexao& conexao, QWidget* pai)
     codlo_ = new QLineEdit(p);
     buscaUnidade_ = new QToolButton(p);
     buscaUnidade_->setText(QStringLiteral("..."));
+    buscaUnidade_->setAccessibleName(QStringLiteral("Pesquisar Unidade Gestora"));
+    buscaUnidade_->setToolTip(buscaUnidade_->accessibleName());
     buscaUnidade_->setFocusPolicy(Qt::NoFocus);
     buscaUnidade_->setProperty("tag", modo::TagConsulta);
     connect(buscaUnidade_, &QToolButton::clicked, this, &TfrmGestores::pesquisaUnidade);
     unidade_ = new QLineEdit(p);
+    unidade_->setAccessibleName(QStringLiteral("Nome da Unidade Gestora"));
     unidade_->setProperty("tag", modo::TagFixo);
     auto* nome = new QLineEdit(p);
     auto* cpf = new QLineEdit(p);
@@ -139,6 +110,13 @@ TfrmGestores::TfrmGestores(Conexao& conexao, QWidget* pai)
     c.data(QStringLiteral("DT_FIM"), fim);
     c.lista(QStringLiteral("CARGO"), cargo, gestores::cargos());
     c.texto(QStringLiteral("NUMEXP"), numexp, 10);
+    // a unit code typed by hand names a managing unit with an allocation, or is refused
+    c.consulta({QStringLiteral("CODLO"),
+                [this](const Registro& r) -> std::optional<QString> {
+                    const std::optional<UnidadeGestora> u = cadastro_.localizaUnidade(r.value(QStringLiteral("CODLO")).texto());
+                    return u ? std::optional<QString>(u->nome) : std::nullopt;
+                },
+                gestores::NaoLocalizado, unidade_});
     defineFocoEdicao(codlo_);
 
     codigo->setMaximumWidth(90);
@@ -195,7 +173,7 @@ void TfrmGestores::pesquisaUnidade()
         return;
     TFrmPesquisaUnidade picker(cadastro_.unidades(), this);
     MostraModal(&picker);
-    if (const auto& u = picker.escolhida()) {
+    if (const std::optional<UnidadeGestora> u = picker.unidade()) {
         codlo_->setText(u->codlo);
         unidade_->setText(u->nome);
     } else {
@@ -203,29 +181,4 @@ void TfrmGestores::pesquisaUnidade()
         unidade_->clear();
     }
     codlo_->setFocus();
-}
-
-void TfrmGestores::saiDaUnidade()
-{
-    if (!editando() || codlo_->text().trimmed().isEmpty())
-        return;
-    if (const std::optional<UnidadeGestora> u = cadastro_.localizaUnidade(codlo_->text())) {
-        codlo_->setText(u->codlo);
-        unidade_->setText(u->nome);
-        return;
-    }
-    codlo_->clear();
-    unidade_->clear();
-    mensagem::informa(gestores::NaoLocalizado);
-}
-
-bool TfrmGestores::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == codlo_ && evento->type() == QEvent::FocusOut) {
-        // switching windows (a message box, the picker) is not leaving the field
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            saiDaUnidade();
-    }
-    return JanelaRegistro::eventFilter(objeto, evento);
 }

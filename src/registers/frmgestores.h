@@ -3,6 +3,7 @@
 
 #include "gestores.h"
 #include "widgets/janelaregistro.h"
+#include "widgets/pesquisas.h"
 
 #include <QDialog>
 #include <functional>
@@ -10,21 +11,14 @@
 
 class QToolButton;
 
-// The managing units with a budget allocation, to choose one.
-class TFrmPesquisaUnidade : public QDialog {
+// The managing units with a budget allocation, to choose one (with the filter box).
+class TFrmPesquisaUnidade : public JanelaPesquisa {
     Q_OBJECT
 public:
     explicit TFrmPesquisaUnidade(const fb::Resultado& unidades, QWidget* pai = nullptr);
 
-    QTableView* grade() const { return grade_; }
-    // The row chosen with "&Ok" (or a double click); nothing after "&Voltar".
-    const std::optional<UnidadeGestora>& escolhida() const { return escolhida_; }
-    void escolhe(int linha);
-
-private:
-    QTableView* grade_;
-    ModeloResultado* modelo_;
-    std::optional<UnidadeGestora> escolhida_;
+    // The unit chosen with "&Ok" (or a double click); nothing after "&Voltar".
+    std::optional<UnidadeGestora> unidade() const;
 };
 
 class TfrmGestores : public JanelaRegistro {
@@ -43,13 +37,7 @@ public:
     // The search button beside the unit code: the picker fills the unit, "&Voltar" clears it.
     void pesquisaUnidade();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
-    // Leaving the unit-code edit looks the typed code up.
-    void saiDaUnidade();
-
     CadastroGestores cadastro_;
     QLineEdit* codlo_;
     QLineEdit* unidade_;

@@ -78,7 +78,7 @@ TFrmCadObras::TFrmCadObras(Conexao& conexao, QWidget* pai)
     c.data(QStringLiteral("DATA_TERMINO_OBR"), termino);
     auto* valor = new QLineEdit(p);
     valor->setMaximumWidth(160);
-    c.texto(QStringLiteral("VALOR_OBR"), valor, 20);
+    c.valor(QStringLiteral("VALOR_OBR"), valor);
     auto* registro = new QLineEdit(p);
     c.texto(QStringLiteral("REGISTRO_OBR"), registro, 25);
     orgao_ = new QLineEdit(p);
@@ -86,6 +86,8 @@ TFrmCadObras::TFrmCadObras(Conexao& conexao, QWidget* pai)
     c.texto(QStringLiteral("ORGAO_OBR"), orgao_, 4);
     btnEntidade_ = new QToolButton(p);
     btnEntidade_->setText(QStringLiteral("..."));
+    btnEntidade_->setAccessibleName(QStringLiteral("Pesquisar Unidade Orçamentária"));
+    btnEntidade_->setToolTip(btnEntidade_->accessibleName());
     btnEntidade_->setFocusPolicy(Qt::NoFocus);
     btnEntidade_->setProperty("tag", modo::TagConsulta);
     connect(btnEntidade_, &QToolButton::clicked, this, &TFrmCadObras::escolheOrgao);
@@ -135,18 +137,16 @@ TFrmCadObras::TFrmCadObras(Conexao& conexao, QWidget* pai)
     layout->addWidget(paginas);
     layout->addStretch();
     defineFocoEdicao(codigo);
+    // the organ and unit typed by hand name a budget unit with an allocation, or are refused
+    c.consulta({QStringLiteral("ORGAO_OBR"),
+                [this](const Registro& r) -> std::optional<QString> {
+                    const std::optional<OrgaoObra> o = cadastro_.localizaOrgao(r.value(QStringLiteral("ORGAO_OBR")).texto());
+                    return o ? std::optional<QString>(o->nome) : std::nullopt;
+                },
+                obras::OrgaoNaoEncontrado, nomeOrgao_});
 
     cadastro_.abre();
     mostraTudo();
-    mostraNomeOrgao();
-    connect(grade(), &QTableView::doubleClicked, this, [this] { mostraNomeOrgao(); });
-}
-
-void TFrmCadObras::mostraNomeOrgao()
-{
-    const QString codigo = orgao_->text().trimmed();
-    const std::optional<OrgaoObra> o = codigo.isEmpty() ? std::nullopt : cadastro_.localizaOrgao(codigo);
-    nomeOrgao_->setText(o ? o->nome : QString());
 }
 
 void TFrmCadObras::escolheOrgao()
@@ -165,25 +165,4 @@ void TFrmCadObras::escolheOrgao()
         nomeOrgao_->clear();
     }
     orgao_->setFocus();
-}
-
-void TFrmCadObras::saiDoOrgao()
-{
-    if (!editando() || orgao_->text().trimmed().isEmpty())
-        return;
-    if (const std::optional<OrgaoObra> o = cadastro_.localizaOrgao(orgao_->text())) {
-        orgao_->setText(o->codigo);
-        nomeOrgao_->setText(o->nome);
-    } // an unknown code stays as typed
-}
-
-bool TFrmCadObras::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == orgao_ && evento->type() == QEvent::FocusOut) {
-        // switching windows (a message box, the picker) is not leaving the field
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            saiDoOrgao();
-    }
-    return JanelaRegistro::eventFilter(objeto, evento);
 }

@@ -21,14 +21,7 @@ public:
     // The unit picker beside the organ field: OK fills the code and name, "&Voltar" clears them.
     void escolheOrgao();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
-    // Leaving the organ field with a code of a known organ shows its name.
-    void saiDoOrgao();
-    void mostraNomeOrgao();
-
     CadastroObras cadastro_;
     QLineEdit* orgao_;
     QLabel* nomeOrgao_;

@@ -11,7 +11,6 @@ public:
     explicit TfrmOrgaoSIM(Conexao& conexao, QWidget* pai = nullptr);
 
     CadastroOrgaos& cadastro() { return cadastro_; }
-    QWidget* campo(const QString& coluna) { return campos().controle(coluna); }
 
 private:
     CadastroOrgaos cadastro_;

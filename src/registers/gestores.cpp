@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace gestores {
 
@@ -143,9 +144,9 @@ fb::Valor texto(const QString& t)
 
 // Fields of a GE.BAS record (numbered from 1, as in the file's layout).
 enum CampoBas {
-    UG = 4,
-    Poder = 5,
-    Orgao = 6,
+    UG = 4,     // the managing unit's court number
+    Orgao = 5,  // the host organ and unit numbers, two digits each
+    Unidade = 6,
     Cpf = 7,
     Ingresso = 8,
     Vinculo = 9,
@@ -155,6 +156,67 @@ enum CampoBas {
     Cargo = 15,
     Tipo = 16, // the last one read
 };
+
+// A whole number written with digits only ("02" and "002" are 2); nullopt for anything else.
+std::optional<int> numero(const QString& texto)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,9}$"));
+    const QString t = texto.trimmed();
+    return digitos.match(t).hasMatch() ? std::optional<int>(t.toInt()) : std::nullopt;
+}
+
+// The unit a GE.BAS line was written from, among `unidades` (CODLO, ORGAO, UNIDADE, CODTCE): its
+// court number, and the host organ and unit numbers, compared as whole numbers. A court number left
+// blank matches a unit without one. Empty when no unit, or more than one, answers the line.
+QString unidadeDoArquivo(const fb::Resultado& unidades, const QString& ug, const QString& orgao,
+                         const QString& unidade)
+{
+    const std::optional<int> o = numero(orgao);
+    const std::optional<int> u = numero(unidade);
+    const std::optional<int> tribunal = numero(ug);
+    if (!o || !u || (!tribunal && !ug.trimmed().isEmpty()))
+        return {};
+    QString codlo;
+    int achadas = 0;
+    for (size_t i = 0; i < unidades.tamanho(); ++i) {
+        if (numero(unidades.valor(i, u"ORGAO").texto()) != o || numero(unidades.valor(i, u"UNIDADE").texto()) != u)
+            continue;
+        const QString codtce = unidades.valor(i, u"CODTCE").texto().trimmed();
+        if (tribunal ? numero(codtce) == tribunal : codtce.isEmpty()) {
+            codlo = unidades.valor(i, u"CODLO").texto();
+            ++achadas;
+        }
+    }
+    return achadas == 1 ? codlo : QString();
+}
+
+// What tells one registered manager from another for the import: the person (the CPF's digits,
+// or the name when there is none: the file writes it in capitals without accents), the unit, the start of
+// the term and whether the manager authorises expenses (the file keeps no more of TIPO).
+QString chaveGestor(const fb::Valor& nome, const fb::Valor& cpf, const fb::Valor& codlo, const fb::Valor& inicio,
+                    const fb::Valor& tipo)
+{
+    QString pessoa;
+    for (const QChar c : cpf.texto()) // the register may hold it with its punctuation
+        if (c.isDigit())
+            pessoa += c;
+    if (pessoa.isEmpty()) {
+        for (const QChar c : nome.texto().normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                pessoa += c.toUpper();
+        pessoa = pessoa.simplified();
+    }
+    return QStringList{pessoa, codlo.texto().trimmed(),
+                       inicio.ehData() ? inicio.data().toString(Qt::ISODate) : QString(),
+                       tipo.texto().trimmed() == u"1" ? QStringLiteral("1") : QStringLiteral("0")}
+        .join(u'|');
+}
+
+QString chaveGestor(const Registro& r)
+{
+    const auto v = [&](const char* c) { return r.value(QString::fromLatin1(c)); };
+    return chaveGestor(v("NOME"), v("CPF"), v("CODLO"), v("DT_INICIO"), v("TIPO"));
+}
 
 } // namespace
 
@@ -215,37 +277,12 @@ fb::Resultado CadastroGestores::unidades()
                        "WHERE D.EXTRA = 'N' ORDER BY U.PODER, U.ORGAO, U.UNIDADE, U.NOME"));
 }
 
-QString CadastroGestores::unidadeDoTribunal(const QString& ug, const QString& poder, const QString& orgao)
-{
-    // Court numbers compare as numbers ("02" is 2); anything but digits matches no unit.
-    static const QRegularExpression numero(QStringLiteral("^[0-9]{1,18}$"));
-    fb::Parametros codigos;
-    for (const QString& c : {ug, poder, orgao}) {
-        const QString t = c.trimmed();
-        if (!numero.match(t).hasMatch())
-            return {};
-        qsizetype zeros = 0;
-        while (zeros < t.size() && t[zeros] == u'0')
-            ++zeros;
-        codigos.push_back(t.mid(zeros));
-    }
-    const fb::Resultado r = banco().consulta(
-        QStringLiteral("SELECT U.CODLO, U.NOME FROM TABUNIDADE U "
-                       "INNER JOIN TABORGAO O ON O.PODER = U.PODER AND O.ORGAO = U.ORGAO "
-                       "INNER JOIN TABPODER P ON P.PODER = U.PODER "
-                       "WHERE TRIM(LEADING '0' FROM TRIM(U.CODTCE)) = CAST(? AS VARCHAR(20)) "
-                       "AND TRIM(LEADING '0' FROM TRIM(P.CODTCE)) = CAST(? AS VARCHAR(20)) "
-                       "AND TRIM(LEADING '0' FROM TRIM(O.CODTCE)) = CAST(? AS VARCHAR(20))"),
-        codigos);
-    return r.vazio() ? QString() : r.valor(0, u"CODLO").texto();
-}
-
-Registro CadastroGestores::registroImportado(const QStringList& campos, int ordem)
+Registro CadastroGestores::registroImportado(const QStringList& campos, int ordem, const fb::Resultado& unidades)
 {
     const auto campo = [&](CampoBas n) { return campos.at(n - 1).trimmed(); };
     Registro r;
     r.insert(QStringLiteral("CODIGO"), ordem);
-    r.insert(QStringLiteral("CODLO"), texto(unidadeDoTribunal(campo(UG), campo(Poder), campo(Orgao))));
+    r.insert(QStringLiteral("CODLO"), texto(unidadeDoArquivo(unidades, campo(UG), campo(Orgao), campo(Unidade))));
     r.insert(QStringLiteral("CPF"), texto(campo(Cpf)));
     r.insert(QStringLiteral("INGRESSO"), texto(campo(Ingresso)));
     r.insert(QStringLiteral("VINCULO"), texto(campo(Vinculo)));
@@ -265,7 +302,17 @@ CadastroGestores::Importacao CadastroGestores::importa(const QString& caminho)
         return Importacao::SemArquivo;
     carrega({{QStringLiteral("CODIGO"), -1}});
 
-    // Every line is read before anything is written: a bad line leaves the table as it was.
+    // Every line is read before anything is written: a bad line leaves the table as it was. A
+    // manager already registered (the file may be the one this program wrote) is not added again.
+    const fb::Resultado unidades =
+        banco().consulta(QStringLiteral("SELECT CODLO, ORGAO, UNIDADE, CODTCE FROM TABUNIDADE"));
+    const fb::Resultado cadastrados =
+        banco().consulta(QStringLiteral("SELECT NOME, CPF, CODLO, DT_INICIO, TIPO FROM RERED_GEST"));
+    QSet<QString> presentes;
+    for (size_t i = 0; i < cadastrados.tamanho(); ++i) {
+        const auto v = [&](const char16_t* c) { return cadastrados.valor(i, c); };
+        presentes.insert(chaveGestor(v(u"NOME"), v(u"CPF"), v(u"CODLO"), v(u"DT_INICIO"), v(u"TIPO")));
+    }
     std::vector<Registro> gestores;
     try {
         QFile arquivo(caminho);
@@ -280,7 +327,11 @@ CadastroGestores::Importacao CadastroGestores::importa(const QString& caminho)
             const std::optional<QStringList> campos = gestores::separaCampos(linha);
             if (!campos || campos->size() < Tipo)
                 return Importacao::ArquivoInvalido;
-            gestores.push_back(registroImportado(*campos, int(gestores.size()) + 1));
+            Registro gestor = registroImportado(*campos, int(gestores.size()) + 1, unidades);
+            if (!presentes.contains(chaveGestor(gestor))) {
+                presentes.insert(chaveGestor(gestor));
+                gestores.push_back(std::move(gestor));
+            }
         }
     } catch (const std::exception&) {
         return Importacao::ArquivoInvalido;

@@ -53,7 +53,9 @@ public:
         ArquivoInvalido, // a line could not be read: nothing applied
         Importada,
     };
-    // Appends one manager per line of a GE.BAS file (Windows-1252) in one transaction; a refusal
+    // Appends one manager per line of a GE.BAS file (Windows-1252) in one transaction, the unit
+    // found by the court number and the organ and unit numbers the file carries, a manager already
+    // registered (same person, unit, start and expense authority) left out; a refusal
     // of the database rolls everything back and rethrows its fb::Erro. The list is reopened.
     Importacao importa(const QString& caminho);
 
@@ -63,6 +65,5 @@ protected:
 
 private:
     // The manager of one GE.BAS line (its order number as CODIGO).
-    Registro registroImportado(const QStringList& campos, int ordem);
-    QString unidadeDoTribunal(const QString& ug, const QString& poder, const QString& orgao);
+    Registro registroImportado(const QStringList& campos, int ordem, const fb::Resultado& unidades);
 };

@@ -18,6 +18,9 @@ inline const QString PerguntaExclusao = QStringLiteral("Confirma a exclusão des
 inline const QString CodigoInvalido = QStringLiteral("Informe o \"Código:\" da obra, somente com números.");
 inline const QString ValorInvalido =
     QStringLiteral("O valor informado em \"Valor da Obra/Serv.:\" é inválido. Digite somente números e a vírgula.");
+inline const QString OrgaoNaoEncontrado = QStringLiteral(
+    "Unidade Orçamentária TCM não encontrada! Informe o órgão e a unidade no TCM de uma unidade com dotação, "
+    "ou escolha-a na pesquisa.");
 inline const QString OrgaoInvalido = QStringLiteral(
     "Informe a \"Unidade Orçamentária TCM pertencente à Obra:\" com quatro números: o órgão e a unidade no TCM.");
 

@@ -66,6 +66,8 @@ std::optional<CampoRecusado> CadastroOrgaos::valida(Registro& r) const
         if (SoNumeros(r.value(coluna).texto()).isEmpty())
             r.insert(coluna, fb::Valor());
     }
+    if (r.value(QStringLiteral("NOME")).vazio())
+        return cadastro::obrigatorio(QStringLiteral("NOME"), QStringLiteral("Nome do Orgão"));
     if (r.value(QStringLiteral("PODER")).texto().trimmed().isEmpty())
         return CampoRecusado{QStringLiteral("PODER"), orgaos::SelecionePoder};
     return cadastro::confereCnpj(r, QStringLiteral("CGC"), QStringLiteral("CNPJ do Orgão"));

@@ -370,37 +370,54 @@ const Definicao* definicao(const QString& tela)
 
 DefinicaoBusca busca(Busca b)
 {
+    // A CPF or CNPJ is compared by its digits: the host keeps them with their punctuation.
+    const QString digitosInsmf = u"REPLACE(REPLACE(REPLACE(INSMF, '.', ''), '-', ''), '/', '')"_s;
     switch (b) {
     case Busca::Entidade:
         return {u"Pesquisar Entidades"_s, u"SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"_s,
-                {{u"EMPRESA"_s, u"ENTIDADE"_s}}};
+                {{u"EMPRESA"_s, u"ENTIDADE"_s}},
+                u"SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"_s, {u"ENTIDADE"_s}, Entidade.mensagem};
     case Busca::Instrumento:
     case Busca::Extincao: {
         const QString sufixo = b == Busca::Extincao ? u"_EXTINCAO"_s : QString();
         return {b == Busca::Extincao ? u"Pesquisar Instruções Legais de Extinção"_s : u"Pesquisar Instruções Legais"_s,
                 u"SELECT TIPO, NUM_INSTR_LEGAL, DATA_PUBL, EMENTA FROM RPPS_LEGISLACAO ORDER BY TIPO, NUM_INSTR_LEGAL"_s,
-                {{u"TIPO"_s, u"TIPO_INSTR_LEGAL"_s + sufixo}, {u"NUM_INSTR_LEGAL"_s, u"NUM_INSTR_LEGAL"_s + sufixo}}};
+                {{u"TIPO"_s, u"TIPO_INSTR_LEGAL"_s + sufixo}, {u"NUM_INSTR_LEGAL"_s, u"NUM_INSTR_LEGAL"_s + sufixo}},
+                u"SELECT EMENTA FROM RPPS_LEGISLACAO WHERE TIPO = ? AND NUM_INSTR_LEGAL = ?"_s,
+                {u"TIPO_INSTR_LEGAL"_s + sufixo, u"NUM_INSTR_LEGAL"_s + sufixo},
+                instrumento(sufixo, b == Busca::Extincao ? u"de extinção"_s : QString()).mensagem.replace(u"  "_s, u" "_s)};
     }
     case Busca::Gestor:
         return {u"Pesquisar Fornecedor "_s, u"SELECT CODIF, INSMF, NOME FROM DESFOR WHERE CODTIP = '02' ORDER BY CODIF"_s,
-                {{u"INSMF"_s, u"CPF_GESTOR"_s}}};
+                {{u"INSMF"_s, u"CPF_GESTOR"_s}},
+                u"SELECT NOME FROM DESFOR WHERE CODTIP = '02' AND "_s + digitosInsmf + u" = ?"_s, {u"CPF_GESTOR"_s},
+                u"CPF do Gestor não cadastrado como fornecedor do tipo 02! Informe um dos fornecedores da pesquisa."_s};
     case Busca::Fundo:
         return {u"Pesquisar Fornecedor "_s,
                 u"SELECT CODIF, INSMF, NOME FROM DESFOR WHERE CODTIP <> '02' ORDER BY CODIF"_s,
-                {{u"INSMF"_s, u"CNPJ_FUNDO"_s}}};
+                {{u"INSMF"_s, u"CNPJ_FUNDO"_s}},
+                u"SELECT NOME FROM DESFOR WHERE CODTIP <> '02' AND "_s + digitosInsmf + u" = ?"_s, {u"CNPJ_FUNDO"_s},
+                u"CNPJ do Fundo não cadastrado como fornecedor! Informe um dos fornecedores da pesquisa."_s};
     case Busca::Comite:
         return {u"Pesquisar Comitês"_s,
                 u"SELECT ENTIDADE, COD_COMITE, CPF_GESTOR, DATA_CRIACAO FROM RPPS_COMITE ORDER BY ENTIDADE, COD_COMITE"_s,
-                {{u"ENTIDADE"_s, u"ENTIDADE"_s}, {u"COD_COMITE"_s, u"COD_COMITE"_s}}};
+                {{u"ENTIDADE"_s, u"ENTIDADE"_s}, {u"COD_COMITE"_s, u"COD_COMITE"_s}},
+                u"SELECT '' FROM RPPS_COMITE WHERE ENTIDADE = ? AND COD_COMITE = ?"_s, {u"ENTIDADE"_s, u"COD_COMITE"_s},
+                u"Comitê não cadastrado para a entidade informada!"_s};
     case Busca::Conselho:
         return {u"Pesquisar Conselhos"_s,
                 u"SELECT ENTIDADE, COD_CONSELHO, TIPO_CONSELHO, CPF_GESTOR FROM RPPS_CONSELHO "
                 u"ORDER BY ENTIDADE, COD_CONSELHO"_s,
-                {{u"ENTIDADE"_s, u"ENTIDADE"_s}, {u"COD_CONSELHO"_s, u"COD_CONSELHO"_s}}};
+                {{u"ENTIDADE"_s, u"ENTIDADE"_s}, {u"COD_CONSELHO"_s, u"COD_CONSELHO"_s}},
+                u"SELECT '' FROM RPPS_CONSELHO WHERE ENTIDADE = ? AND COD_CONSELHO = ?"_s,
+                {u"ENTIDADE"_s, u"COD_CONSELHO"_s}, u"Conselho não cadastrado para a entidade informada!"_s};
     case Busca::Conta:
         return {u"Pesquisar Contas Bancárias"_s,
                 u"SELECT CONTA, BANCO, AGENCIA, CONTAC, EMPRESA FROM DESCON ORDER BY CONTA "_s,
-                {{u"CONTA"_s, u"COD_CONTA"_s}}};
+                {{u"CONTA"_s, u"COD_CONTA"_s}},
+                u"SELECT 'Banco: ' || COALESCE(BANCO, '') || ' - Agencia: ' || COALESCE(AGENCIA, '') || ' - Conta: ' "
+                u"|| COALESCE(CONTAC, '') FROM DESCON WHERE CAST(CONTA AS VARCHAR(12)) = ?"_s,
+                {u"COD_CONTA"_s}, u"Conta bancária não cadastrada! Informe uma das contas da pesquisa."_s};
     case Busca::Nenhuma:
         break;
     }
@@ -425,6 +442,33 @@ void CadastroRpps::abre()
 fb::Resultado CadastroRpps::busca(rpps::Busca b)
 {
     return conexao_.banco().consulta(rpps::busca(b).consulta);
+}
+
+std::optional<QString> CadastroRpps::nome(rpps::Busca b, const Registro& r)
+{
+    static const QRegularExpression inteiro(u"^[0-9]{1,9}$"_s);
+    const rpps::DefinicaoBusca d = rpps::busca(b);
+    fb::Parametros p;
+    for (const QString& coluna : d.chave) {
+        const QString texto = r.value(coluna).texto().trimmed();
+        if (texto.isEmpty())
+            return QString();
+        const auto campo = std::find_if(definicao_.campos.begin(), definicao_.campos.end(),
+                                        [&](const rpps::Campo& c) { return c.coluna == coluna; });
+        const rpps::Tipo tipo = campo == definicao_.campos.end() ? rpps::Tipo::Texto : campo->tipo;
+        if (tipo == rpps::Tipo::Inteiro && !inteiro.match(texto).hasMatch())
+            return std::nullopt; // typed text is never a number the query compares
+        if (tipo == rpps::Tipo::Cpf || tipo == rpps::Tipo::Cnpj)
+            p.push_back(SoNumeros(texto));
+        else if (tipo == rpps::Tipo::Inteiro && coluna != u"COD_CONTA")
+            p.push_back(texto.toInt());
+        else
+            p.push_back(coluna == u"COD_CONTA" ? QString::number(texto.toInt()) : texto);
+    }
+    const fb::Resultado linhas = conexao_.banco().consulta(d.consultaNome, p);
+    if (linhas.vazio())
+        return std::nullopt;
+    return linhas.valor(0, 0).texto().trimmed();
 }
 
 Registro CadastroRpps::registroNovo() const

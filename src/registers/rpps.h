@@ -71,11 +71,15 @@ const std::vector<Definicao>& definicoes();
 const Definicao* definicao(const QString& tela);
 
 // The search of a field: its title, its query and the columns it copies (the result's column to the
-// record's column).
+// record's column); and its lookup when the field is left: the query of the row's name by the
+// record's columns `chave` (one "?" each, the field's own last) and the message when none is found.
 struct DefinicaoBusca {
     QString titulo;
     QString consulta;
     std::vector<std::pair<QString, QString>> copia;
+    QString consultaNome;
+    QStringList chave;
+    QString naoEncontrado;
 };
 DefinicaoBusca busca(Busca b);
 
@@ -90,6 +94,9 @@ public:
     void abre();
     // The rows of a field's search.
     fb::Resultado busca(rpps::Busca b);
+    // The name of the row a field's lookup finds for the record: "" while another column of its
+    // key is blank (the save names it), nullopt when the values name no row.
+    std::optional<QString> nome(rpps::Busca b, const Registro& r);
 
 protected:
     Registro registroNovo() const override;

@@ -84,9 +84,10 @@ FrmRelacionamento* criaContasBancarias(Conexao& conexao, QWidget* pai)
         CadastroGestores gestores(c);
         TFrmPesquisaUnidade picker(gestores.unidades(), pai);
         MostraModal(&picker);
-        if (!picker.escolhida())
+        const std::optional<UnidadeGestora> u = picker.unidade();
+        if (!u)
             return std::nullopt;
-        return QStringList{picker.escolhida()->orgao, picker.escolhida()->unidade};
+        return QStringList{u->orgao, u->unidade};
     };
     return new FrmRelacionamento(conexao, relacionamentos::contasBancarias(), d, pai);
 }

@@ -1,6 +1,6 @@
 #include "frmfolha.h"
 
-#include "app/traducaoerros.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 #include "widgets/modeloresultado.h"
 #include "widgets/mostramodal.h"
@@ -64,6 +64,8 @@ TFrmFolha::TFrmFolha(Conexao& conexao, QWidget* pai)
     connect(categoria_, &QLineEdit::returnPressed, this, [this] { tipo_->setFocus(); });
     auto* busca = new QToolButton(this);
     busca->setText(QStringLiteral("..."));
+    busca->setAccessibleName(QStringLiteral("Pesquisar Categoria Econômica"));
+    busca->setToolTip(busca->accessibleName());
     busca->setFocusPolicy(Qt::NoFocus);
     connect(busca, &QToolButton::clicked, this, &TFrmFolha::pesquisaCategoria);
     auto* linhaCategoria = new QHBoxLayout;
@@ -89,6 +91,7 @@ TFrmFolha::TFrmFolha(Conexao& conexao, QWidget* pai)
     layoutGrupo->addLayout(acoes);
 
     grade_->setModel(modelo_);
+    grade_->setAccessibleName(QStringLiteral("Tipos de Folha Relacionados"));
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -123,7 +126,7 @@ void TFrmFolha::adicionarItem()
     try {
         recusa = configuracao_.adiciona(categoria_->displayText(), codigoEscolhido(tipo_), codigoEscolhido(tipoFolha_));
     } catch (const fb::Erro& e) {
-        mostraRecusa(e);
+        mostraRecusa(configuracao_.conexao(), e);
         atualizaGrade();
         return;
     }
@@ -149,7 +152,7 @@ void TFrmFolha::excluirItem()
     try {
         configuracao_.excluiLinha(size_t(linha));
     } catch (const fb::Erro& e) {
-        mostraRecusa(e);
+        mostraRecusa(configuracao_.conexao(), e);
     }
     atualizaGrade();
 }
@@ -172,16 +175,4 @@ void TFrmFolha::copiaLinha(int linha)
     categoria_->setText(folha::mascara(l[u"CATEC"].texto()));
     tipo_->setCurrentIndex(tipo_->findData(l[u"TIPO"].texto().trimmed()));
     tipoFolha_->setCurrentIndex(tipoFolha_->findData(l[u"TIPO_FOLHA"].texto().trimmed()));
-}
-
-void TFrmFolha::mostraRecusa(const fb::Erro& erro)
-{
-    traducao::LeitorBancoPrivado leitor(configuracao_.conexao().host());
-    const traducao::ResultadoGravacao r = traducao::TrataErroGravacao(erro.mensagem(), leitor);
-    for (const traducao::Caixa& c : r.caixas) {
-        QCoreApplication::processEvents();
-        mensagem::mostra(c);
-    }
-    if (r.encerra())
-        QCoreApplication::quit();
 }

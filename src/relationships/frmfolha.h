@@ -34,7 +34,6 @@ public:
 private:
     void atualizaGrade();
     // A change the database refused, through the save-failure translation.
-    void mostraRecusa(const fb::Erro& erro);
 
     ConfiguracaoFolha configuracao_;
     QLineEdit* categoria_;

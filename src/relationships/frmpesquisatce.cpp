@@ -42,6 +42,7 @@ FrmPesquisaTCE::FrmPesquisaTCE(Conexao& conexao, const TipoTabela& tipo, const Q
     layout->addLayout(busca);
 
     grade_ = new QTableWidget(0, 2, this);
+    grade_->setAccessibleName(titulo);
     grade_->setHorizontalHeaderLabels({QStringLiteral("CÓDIGO"), QStringLiteral("DESCRIÇÃO")});
     grade_->horizontalHeader()->setStretchLastSection(true);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,11 +1,12 @@
 #include "frmrelacionamento.h"
 
-#include "app/traducaoerros.h"
 #include "engine/formatadores.h"
 #include "frmpesquisatce.h"
 #include "widgets/cabecalho.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 #include "widgets/mostramodal.h"
+#include "widgets/valores.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -45,7 +46,9 @@ public:
         const size_t linha = size_t(i.row());
         const QString& coluna = colunas_.at(i.column()).first;
         if (papel == Qt::DisplayRole || papel == Qt::EditRole)
-            return editavel(i.column()) ? r_.valor(linha, coluna) : r_.lista().valor(linha, coluna).texto();
+            return editavel(i.column()) ? r_.valor(linha, coluna) : textoCelula(r_.lista().valor(linha, coluna));
+        if (papel == Qt::TextAlignmentRole && !editavel(i.column()) && alinhaADireita(r_.lista().valor(linha, coluna)))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         if (papel == Qt::BackgroundRole && codigos_.contains(coluna)) {
             // blank: light red; not in the court table: light yellow; filled: money-green
             for (const QString& c : codigos_) {
@@ -108,12 +111,23 @@ FrmRelacionamento::FrmRelacionamento(Conexao& conexao, const DefinicaoRelacionam
     modelo_ = new ModeloRelacionamento(relacao_, def_.colunas, def_.codigos, def_.verde, this);
     grade_ = new QTableView(this);
     grade_->setModel(modelo_);
+    grade_->setAccessibleName(def_.cabecalho.trimmed());
     grade_->setAlternatingRowColors(true);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grade_->setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(255, 165, 0); }"));
     grade_->horizontalHeader()->setStretchLastSection(true);
     grade_->installEventFilter(this);
+    // each column the user types in takes only what it holds
+    for (int c = 0; c < def_.colunas.size(); ++c) {
+        const QString& coluna = def_.colunas.at(c).first;
+        if (!modelo_->editavel(c))
+            continue;
+        const auto tipo = relacao_.ehData(coluna)     ? DelegadoCelula::Tipo::Data
+                          : relacao_.ehNumero(coluna) ? DelegadoCelula::Tipo::Numero
+                                                      : DelegadoCelula::Tipo::Texto;
+        grade_->setItemDelegateForColumn(c, new DelegadoCelula(tipo, relacao_.tamanho(coluna), grade_));
+    }
     layout->addWidget(grade_, 1);
 
     tribunal_ = new QLabel(this);
@@ -179,33 +193,20 @@ void FrmRelacionamento::recarregaTabela()
 
 void FrmRelacionamento::salvar()
 {
-    // posts the cell being typed
-    if (QWidget* editor = QApplication::focusWidget(); editor && grade_->isAncestorOf(editor) && editor != grade_)
-        emit grade_->itemDelegate()->commitData(editor);
+    // posts the cell being typed; one that holds no value of its column stops the save
+    if (QWidget* editor = QApplication::focusWidget(); editor && grade_->isAncestorOf(editor) && editor != grade_) {
+        auto* delegado = qobject_cast<DelegadoCelula*>(grade_->itemDelegateForColumn(grade_->currentIndex().column()));
+        if (delegado && !delegado->confirma(editor))
+            return;
+    }
     try {
         relacao_.grava();
         mensagem::informa(def_.salvo);
     } catch (const fb::Erro& e) {
-        mostraRecusa(e);
+        mostraRecusa(relacao_.conexao(), e);
     }
     modelo_->recarrega(tabela_ ? &*tabela_ : nullptr);
     atualizaLinhaTribunal();
-}
-
-void FrmRelacionamento::mostraRecusa(const fb::Erro& erro)
-{
-    mostraRecusaGravacao(relacao_.conexao(), erro);
-}
-
-void mostraRecusaGravacao(Conexao& conexao, const fb::Erro& erro)
-{
-    // The save-failure translation first; a refusal it does not know gets the application's.
-    traducao::LeitorBancoPrivado leitor(conexao.host());
-    std::vector<traducao::Caixa> caixas = traducao::TrataErroGravacao(erro.mensagem(), leitor).caixas;
-    if (caixas.empty())
-        caixas = traducao::AppException(traducao::classifica(erro), false);
-    for (const traducao::Caixa& c : caixas)
-        mensagem::mostra(c);
 }
 
 void FrmRelacionamento::atualizaLinhaTribunal()

@@ -64,7 +64,6 @@ protected:
 
 private:
     void recarregaTabela();
-    void mostraRecusa(const fb::Erro& erro);
 
     Relacionamento relacao_;
     DefinicaoJanelaRelacionamento def_;
@@ -85,5 +84,3 @@ FrmRelacionamento* criaSIMPoder(Conexao& conexao, QWidget* pai);
 FrmRelacionamento* criaSIMUOrcamentaria(Conexao& conexao, QWidget* pai);
 FrmRelacionamento* criaSIMUnidade(Conexao& conexao, QWidget* pai);
 FrmRelacionamento* criaContasBancarias(Conexao& conexao, QWidget* pai);
-// A refused save, translated, in message boxes.
-void mostraRecusaGravacao(Conexao& conexao, const fb::Erro& erro);

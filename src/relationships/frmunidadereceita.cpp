@@ -2,6 +2,7 @@
 
 #include "frmrelacionamento.h"
 #include "widgets/cabecalho.h"
+#include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 #include "widgets/mostramodal.h"
 #include "widgets/pesquisas.h"
@@ -31,6 +32,8 @@ TFrmUnidadeReceita::TFrmUnidadeReceita(Conexao& conexao, QWidget* pai) : QDialog
     linha->addWidget(codigo_);
     pesquisa_ = new QPushButton(QStringLiteral("..."), this);
     pesquisa_->setFixedWidth(30);
+    pesquisa_->setAccessibleName(QStringLiteral("Pesquisar Unidade Orçamentária"));
+    pesquisa_->setToolTip(pesquisa_->accessibleName());
     linha->addWidget(pesquisa_);
     nome_ = new QLabel(this);
     linha->addWidget(nome_, 1);
@@ -92,7 +95,7 @@ void TFrmUnidadeReceita::ok()
         unidade_.grava();
     } catch (const fb::Erro& e) {
         // the choice stays on screen for another try
-        mostraRecusaGravacao(unidade_.conexao(), e);
+        mostraRecusa(unidade_.conexao(), e);
         return;
     }
     edita(false);

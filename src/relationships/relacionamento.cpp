@@ -88,7 +88,7 @@ const DefinicaoRelacionamento& unidades()
         {},
         QStringLiteral("ORDER BY 1, 2, 3"),
         {QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")},
-        {{QStringLiteral("LEI_NUMERO"), 10}, {QStringLiteral("DT_LEI"), 0, true}},
+        {{QStringLiteral("LEI_NUMERO"), 10, false, true}, {QStringLiteral("DT_LEI"), 0, true}},
     };
     return d;
 }
@@ -167,6 +167,18 @@ int Relacionamento::tamanho(const QString& coluna) const
 {
     const ColunaRelacionamento* c = this->coluna(coluna);
     return c ? c->tamanho : def_.tamanhoCodigo;
+}
+
+bool Relacionamento::ehData(const QString& coluna) const
+{
+    const ColunaRelacionamento* c = this->coluna(coluna);
+    return c && c->data;
+}
+
+bool Relacionamento::ehNumero(const QString& coluna) const
+{
+    const ColunaRelacionamento* c = this->coluna(coluna);
+    return c && c->numero;
 }
 
 QString Relacionamento::valor(size_t linha, const QString& coluna) const

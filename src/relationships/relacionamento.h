@@ -14,8 +14,9 @@
 // A further column the user fills beside the court code (a unit's law number and date).
 struct ColunaRelacionamento {
     QString nome;      // the column of the host table and of the list
-    int tamanho = 0;   // characters it takes; 0 for a date
-    bool data = false; // typed dd/mm/yyyy
+    int tamanho = 0;     // characters it takes; 0 for a date
+    bool data = false;   // typed dd/mm/yyyy
+    bool numero = false; // a whole number: digits only
 };
 
 struct DefinicaoRelacionamento {
@@ -72,6 +73,9 @@ public:
     bool editavel(const QString& coluna) const;
     // Characters a column the user fills takes (0: a date).
     int tamanho(const QString& coluna) const;
+    // What a column the user fills holds: a date, a whole number, else a text.
+    bool ehData(const QString& coluna) const;
+    bool ehNumero(const QString& coluna) const;
     bool alterado(size_t linha) const;
     // Holds a typed code for the row (blanks at both ends removed; blank means no code). Nothing
     // reaches the database before grava().

@@ -18,6 +18,16 @@ QString UnidadeReceita::nomeDe(const QString& codigo) const
         if (UnidadeReceita::codigo(r.valor(i, u"PODERTCE").texto(), r.valor(i, u"CODTCE").texto()) == codigo)
             return r.valor(i, u"NOME").texto().trimmed();
     }
+    // Else as the run reads the code into the files: the organ's and the unit's numbers (a code
+    // stored that way, as the demo installation's "0301", is not left without a name).
+    const fb::Resultado unidades = conexao_.banco().consulta(
+        QStringLiteral("SELECT ORGAO, UNIDADE, NOME FROM TABUNIDADE ORDER BY PODER, ORGAO, UNIDADE"));
+    for (size_t i = 0; i < unidades.tamanho(); ++i) {
+        const QString numeros =
+            UnidadeReceita::codigo(unidades.valor(i, u"ORGAO").texto(), unidades.valor(i, u"UNIDADE").texto());
+        if (numeros == codigo)
+            return unidades.valor(i, u"NOME").texto().trimmed();
+    }
     return {};
 }
 

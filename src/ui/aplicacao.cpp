@@ -2,10 +2,12 @@
 
 #include "app/traducaoqt.h"
 #include "widgets/erros.h"
+#include "widgets/teclado.h"
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     instalaTraducaoQt();
+    TeclaEnter::instala();
 }
 
 bool Aplicacao::notify(QObject* destino, QEvent* evento)

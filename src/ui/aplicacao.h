@@ -1,6 +1,7 @@
 #pragma once
-// The desktop application object: Qt's own texts in Brazilian Portuguese (app/traducaoqt.h), and
-// every event handler run under the program's error handling (widgets/erros.h).
+// The desktop application object: Qt's own texts in Brazilian Portuguese (app/traducaoqt.h), the
+// shared keyboard rules (widgets/teclado.h), and every event handler run under the program's error
+// handling (widgets/erros.h).
 
 #include <QApplication>
 

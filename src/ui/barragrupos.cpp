@@ -34,16 +34,18 @@ void BarraGrupos::adicionaGrupo(const QString& titulo)
     grupos_.insert(titulo, g);
 }
 
-QToolButton* BarraGrupos::adicionaBotao(const QString& grupo, const QString& legenda, const QString& dica)
+QToolButton* BarraGrupos::adicionaBotao(const QString& grupo, const QString& legenda, const QString& dica,
+                                        const QIcon& icone)
 {
     QWidget* conteudo = grupos_.value(grupo).conteudo;
     Q_ASSERT(conteudo);
     auto* botao = new QToolButton(conteudo);
     botao->setText(legenda);
     botao->setToolTip(dica);
+    botao->setAccessibleName(legenda.isEmpty() ? dica : legenda.simplified());
     botao->setAutoRaise(true);
     botao->setIconSize(QSize(32, 32));
-    botao->setIcon(style()->standardIcon(legenda.isEmpty() ? QStyle::SP_DialogSaveButton : QStyle::SP_FileIcon));
+    botao->setIcon(icone);
     botao->setToolButtonStyle(legenda.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     botao->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     conteudo->layout()->addWidget(botao);

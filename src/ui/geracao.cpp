@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
@@ -82,6 +83,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& gerado
     abas_->addTab(montaAbaErros(), QStringLiteral("Log de Erros"));
     sql_ = new QPlainTextEdit;
     sql_->setObjectName(QStringLiteral("MemoSQL"));
+    sql_->setAccessibleName(QStringLiteral("SQL do Arquivo"));
     sql_->setReadOnly(true);
     sql_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     sql_->setFont(QFont(QStringLiteral("Courier New")));
@@ -281,8 +283,11 @@ void TfrmGeraArquivoTXT::terminaExecucao(const ResultadoGeracao& resultado)
     trabalhador_ = nullptr;
     if (aguarde_)
         aguarde_->hide();
-    if (barraParcial_->maximum() == 0) // still busy: the run ended inside a query
-        barraParcial_->setRange(0, 1);
+    // the record bar belongs to the file being written: with the run over it is empty (the last
+    // file's count would read as the run's)
+    barraParcial_->setRange(0, 1);
+    barraParcial_->reset();
+    barraParcial_->setFormat(QStringLiteral("%v de %m"));
     if (cancelando_)
         rotuloArquivo_->clear();
     cancelando_ = false;
@@ -425,7 +430,10 @@ void TfrmGeraArquivoTXT::mostraErros()
         filtroArquivo_->addItems(log_.arquivos());
     }
     grade_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    const std::vector<int> larguras = modeloErros_->larguras();
+    // the room the grid has on the tab: the tab less the row numbers and the scroll bar
+    const int visivel = abas_->width() - grade_->verticalHeader()->sizeHint().width()
+                        - grade_->verticalScrollBar()->sizeHint().width() - 2 * grade_->frameWidth() - 24;
+    const std::vector<int> larguras = modeloErros_->larguras(visivel);
     for (int c = 0; c < int(larguras.size()); ++c)
         grade_->setColumnWidth(c, larguras[size_t(c)]);
     abas_->setTabVisible(AbaErros, true);

@@ -42,9 +42,11 @@ QWidget* TfrmGeraArquivoTXT::montaAbaErros()
 
     grade_ = new QTableView;
     grade_->setObjectName(QStringLiteral("GradeErros"));
+    grade_->setAccessibleName(QStringLiteral("Log de Erros"));
     grade_->setModel(modeloErros_);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setAlternatingRowColors(true);
+    grade_->setWordWrap(false); // a long text is cut with "…": whole in its tooltip and the note box
     grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 6);
     grade_->horizontalHeader()->setSortIndicatorShown(true);
     grade_->horizontalHeader()->setSectionsClickable(true);
@@ -60,6 +62,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaErros()
     });
     nota_ = new QPlainTextEdit;
     nota_->setObjectName(QStringLiteral("DBMemoErro"));
+    nota_->setAccessibleName(QStringLiteral("Texto da Célula"));
     nota_->setReadOnly(true);
     nota_->setMaximumHeight(5 * nota_->fontMetrics().height());
 

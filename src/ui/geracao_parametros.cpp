@@ -63,12 +63,16 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
     edCaminho_->setObjectName(QStringLiteral("edCaminho"));
     auto* pasta = new QToolButton;
     pasta->setObjectName(QStringLiteral("btnDiretorio"));
+    pasta->setAccessibleName(QStringLiteral("Procurar o Diretório"));
+    pasta->setToolTip(pasta->accessibleName());
     pasta->setIcon(pasta->style()->standardIcon(QStyle::SP_DirOpenIcon));
     connect(pasta, &QToolButton::clicked, this, [this] { executaProtegido([this] { escolhePasta(); }); });
     edMunicipio_ = new QLineEdit;
     edMunicipio_->setObjectName(QStringLiteral("edMunicipio"));
     auto* pesquisa = new QToolButton;
     pesquisa->setObjectName(QStringLiteral("btnPesquisaEntidade"));
+    pesquisa->setAccessibleName(QStringLiteral("Pesquisar Entidade"));
+    pesquisa->setToolTip(pesquisa->accessibleName());
     pesquisa->setIcon(pesquisa->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     connect(pesquisa, &QToolButton::clicked, this, [this] { executaProtegido([this] { pesquisaEntidade(); }); });
     lblNome_ = new QLabel;
@@ -99,6 +103,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaGeracao()
 
     lstStatus_ = new QTreeWidget;
     lstStatus_->setObjectName(QStringLiteral("lstStatus"));
+    lstStatus_->setAccessibleName(QStringLiteral("Arquivos Gerados"));
     lstStatus_->setFont(QFont(QStringLiteral("Courier New")));
     lstStatus_->setHeaderLabels(listaStatus::titulos());
     lstStatus_->setRootIsDecorated(false);
@@ -171,6 +176,7 @@ QWidget* TfrmGeraArquivoTXT::montaAbaArquivos()
     });
     checklist_ = new QListWidget;
     checklist_->setObjectName(QStringLiteral("ListaArquivos"));
+    checklist_->setAccessibleName(QStringLiteral("Escolha os Arquivos a serem gerados"));
     checklist_->setSpacing(2); // a long list is read line by line: room between the lines
     for (const QString& entrada : geracao_->selecao().entradas()) {
         auto* item = new QListWidgetItem(entrada, checklist_);

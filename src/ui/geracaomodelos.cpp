@@ -191,7 +191,7 @@ QString ModeloErros::textoCompleto(const QModelIndex& indice) const
     return texto(visiveis_[size_t(indice.row())], indice.column());
 }
 
-std::vector<int> ModeloErros::larguras() const
+std::vector<int> ModeloErros::larguras(int visivel) const
 {
     std::vector<int> r;
     for (int c = 0; c < Colunas; ++c) {
@@ -201,6 +201,11 @@ std::vector<int> ModeloErros::larguras() const
         const qsizetype titulo = Titulos[c].size();
         r.push_back(int(titulo > maior ? 10 * titulo : 8 * maior));
     }
+    for (int c : {TIPO, ID, CORRIGIR})
+        r[size_t(c)] = std::min(r[size_t(c)], visivel / 7);
+    const int resto = visivel - r[STATUS] - r[TIPO] - r[SEQ] - r[ID] - r[CORRIGIR];
+    for (int c : {ERRO, SOLUCAO})
+        r[size_t(c)] = std::max(int(10 * Titulos[c].size()) / 2, std::min(r[size_t(c)], resto / 2));
     return r;
 }
 
@@ -222,8 +227,8 @@ QVariant ModeloErros::data(const QModelIndex& indice, int papel) const
     const int c = indice.column();
     if (papel == Qt::DecorationRole && c == STATUS)
         return imagemStatus(e.STATUS == u"ERRO" ? ImagemStatus::Erro : ImagemStatus::Advertencia);
-    if (papel == Qt::ToolTipRole && c == STATUS)
-        return e.STATUS;
+    if (papel == Qt::ToolTipRole) // the whole text of a cell the column cuts
+        return c == LINHA ? e.LINHA.left(MaximoLinha) : texto(e, c);
     if (papel == Qt::DisplayRole && c != STATUS)
         return c == LINHA ? e.LINHA.left(MaximoLinha) : texto(e, c);
     return {};

@@ -53,8 +53,11 @@ public:
     // The whole text of a cell, for the note box and the line window.
     QString textoCompleto(const QModelIndex& indice) const;
     // Each column: 8 pixels per character of its longest value, or 10 per character of its title
-    // when the title is longer; measured over the whole log.
-    std::vector<int> larguras() const;
+    // when the title is longer; measured over the whole log. Within `visivel` pixels the text that
+    // tells the user what to do comes first: TIPO, ID and the field's value take at most a seventh
+    // each, and ERRO and SOLUÇÃO share what is left (a longer text is cut with "…" and shown whole
+    // in its tooltip and the note box); LINHA follows them.
+    std::vector<int> larguras(int visivel) const;
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;

@@ -47,6 +47,7 @@ TFrmListaManual::TFrmListaManual(Navegador& navegador, QWidget* pai)
     nota->setWordWrap(true);
 
     arvore_->setHeaderHidden(true);
+    arvore_->setAccessibleName(titulo->text());
     arvore_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     arvore_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const ItemRpps& item : Itens)

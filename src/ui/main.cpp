@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         mensagem::erro(e.texto(), BancoNaoEncontrado::Titulo);
         return 2;
     } catch (const fb::Erro& e) {
-        mensagem::erro(e.mensagem(), BancoNaoEncontrado::Titulo);
+        mostraErro(e); // the server's refusal, translated
         return 2;
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/arquivos.h"
 #include "app/conexao.h"
+#include "icones.h"
 #include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 #include "widgets/mostramodal.h"
@@ -150,6 +151,7 @@ void Navegador::abreModal(const QString& tela)
     auto* dialogo = qobject_cast<QDialog*>(janela.get());
     if (!dialogo)
         throw std::logic_error("A tela " + tela.toStdString() + " não é uma janela modal.");
+    dialogo->setWindowIcon(iconeDaTela(tela));
     MostraModal(dialogo);
 }
 
@@ -168,6 +170,7 @@ void Navegador::abreFilha(const QString& tela)
     QWidget* janela = cria(tela);
     if (!janela)
         return;
+    janela->setWindowIcon(iconeDaTela(tela));
     QMdiSubWindow* sub = area_.addSubWindow(janela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setProperty("tela", tela);

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -68,6 +70,29 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget* pai)
     arvore_->header()->hide();
     arvore_->setSortingEnabled(true);
     arvore_->sortByColumn(0, Qt::AscendingOrder);
+    arvore_->setAccessibleName(QStringLiteral("Diretórios"));
+    // The tree reads each folder as it opens: the folder asked for is looked for again as each
+    // folder of its path is read.
+    connect(modelo_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (!procurada_.isEmpty())
+            vaiParaProcurada();
+    });
+    // Folders read (and sorted) after the chosen one would push it out of view: it is kept in view
+    // until the user moves in the tree.
+    const auto mantemNaVista = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (acompanha_ && arvore_->currentIndex().isValid())
+                arvore_->scrollTo(arvore_->currentIndex(), QAbstractItemView::PositionAtCenter);
+        });
+    };
+    connect(modelo_, &QFileSystemModel::rowsInserted, this, mantemNaVista);
+    connect(modelo_, &QFileSystemModel::layoutChanged, this, mantemNaVista);
+    const auto escolhaDoUsuario = [this] {
+        procurada_.clear();
+        acompanha_ = false;
+    };
+    connect(arvore_, &QTreeView::pressed, this, escolhaDoUsuario);
+    connect(arvore_->verticalScrollBar(), &QScrollBar::actionTriggered, this, escolhaDoUsuario);
     connect(arvore_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& atual) {
                 status_->setText(diretorio::linhaStatus(QDir::toNativeSeparators(modelo_->filePath(atual))));
@@ -101,12 +126,42 @@ QString TfrmOpenDiretorio::status() const
 
 void TfrmOpenDiretorio::mostraPasta(const QString& pasta)
 {
-    const QModelIndex indice = modelo_->index(QDir::cleanPath(QDir::fromNativeSeparators(pasta)));
-    if (indice.isValid()) {
-        arvore_->setCurrentIndex(indice);
-        arvore_->scrollTo(indice);
-    }
+    procurada_ = QDir::cleanPath(QDir::fromNativeSeparators(pasta));
+    acompanha_ = true;
+    vaiParaProcurada();
     status_->setText(diretorio::linhaStatus(QDir::toNativeSeparators(QDir::cleanPath(pasta))));
+}
+
+void TfrmOpenDiretorio::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    // the folder chosen before the window had its size is brought into view now that it has one
+    if (arvore_->currentIndex().isValid())
+        arvore_->scrollTo(arvore_->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void TfrmOpenDiretorio::vaiParaProcurada()
+{
+    // The tree knows a folder only once its parent has been read: every folder of the path known
+    // so far is opened (which reads it); the folder itself, once known, is selected and shown.
+    QStringList degraus;
+    for (QString p = procurada_; !p.isEmpty(); p = QFileInfo(p).path()) {
+        degraus.prepend(p);
+        if (QFileInfo(p).path() == p)
+            break;
+    }
+    for (const QString& degrau : degraus) {
+        const QModelIndex indice = modelo_->index(degrau);
+        if (!indice.isValid())
+            return;
+        if (degrau != procurada_) {
+            arvore_->expand(indice);
+            continue;
+        }
+        procurada_.clear();
+        arvore_->setCurrentIndex(indice);
+        arvore_->scrollTo(indice, QAbstractItemView::PositionAtCenter);
+    }
 }
 
 void TfrmOpenDiretorio::novaPasta()

@@ -38,14 +38,21 @@ public:
     // Selects `pasta` in the tree (the status line follows).
     void mostraPasta(const QString& pasta);
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void novaPasta();
     void deletaPasta();
     void selecionar();
     void sair();
+    // Goes down the path of the folder mostraPasta asked for, as far as the tree has read it.
+    void vaiParaProcurada();
 
     QFileSystemModel* modelo_;
     QTreeView* arvore_;
     QLabel* status_;
     QString selecionado_;
+    QString procurada_; // the folder mostraPasta asked for, until the tree has found it
+    bool acompanha_ = false; // the selection is kept in view while the tree is read
 };

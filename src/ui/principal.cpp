@@ -3,6 +3,7 @@
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "barragrupos.h"
+#include "icones.h"
 #include "widgets/erros.h"
 #include "widgets/programa.h"
 
@@ -80,7 +81,8 @@ void TFrmPrincipalRERED::montaNavegacao()
             item->setStatusTip(entrada.dica);
         }
         if (!entrada.grupo.isEmpty()) {
-            QToolButton* botao = barra_->adicionaBotao(entrada.grupo, entrada.legendaBotao, entrada.dica);
+            QToolButton* botao =
+                barra_->adicionaBotao(entrada.grupo, entrada.legendaBotao, entrada.dica, iconeDaTela(entrada.tela));
             botao->setVisible(!entrada.botaoOculto);
             connect(botao, &QToolButton::clicked, this, executa);
         }
@@ -135,11 +137,13 @@ QString TFrmPrincipalRERED::painelStatus(int painel) const
 
 void TFrmPrincipalRERED::habilitaNavegacao(bool habilitada)
 {
-    menuBar()->setEnabled(habilitada);
+    // The menus and the side bar open screens that would share the run's connection. The panel
+    // ("Arquivo de Help", "Sair") and the child window's own buttons, which sit in the menu bar's
+    // corner, stay: the run can be left from them, and closing asks first.
+    const auto menus = menuBar()->actions();
+    for (QAction* menu : menus)
+        menu->setEnabled(habilitada);
     barra_->setEnabled(habilitada);
-    const auto paineis = findChildren<QToolBar*>();
-    for (QToolBar* painel : paineis)
-        painel->setEnabled(habilitada);
 }
 
 void TFrmPrincipalRERED::encerra()

@@ -32,7 +32,7 @@ public:
     QString painelStatus(int painel) const;
     // The budget year (CADCLI.MEXER).
     const QString& exercicio() const { return exercicio_; }
-    // Menu, side bar and panel; a generation run turns them off while it uses the connection.
+    // The menus and the side bar; a generation run turns them off while it uses the connection.
     void habilitaNavegacao(bool habilitada) override;
     // The session ends: open dialogs are dismissed, a run stops at its next record, the child
     // windows close without asking, then encerrado() (the program quits and closes the database).

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Conexao;
@@ -28,9 +29,17 @@ public:
     // Called once at start-up, before the main window opens.
     static void instalaPadrao(CatalogoTelas catalogo);
 
-    void registra(const QString& classe, FabricaTela fabrica) { fabricas_.insert(classe, std::move(fabrica)); }
+    // Every screen created names its inputs by their labels (widgets/acessivel.h).
+    void registra(const QString& classe, FabricaTela fabrica);
     // Empty when the screen does not exist yet.
     FabricaTela fabrica(const QString& classe) const { return fabricas_.value(classe); }
+    // The class names of every screen, in alphabetical order.
+    QStringList telas() const
+    {
+        QStringList t = fabricas_.keys();
+        t.sort();
+        return t;
+    }
 
 private:
     QHash<QString, FabricaTela> fabricas_;

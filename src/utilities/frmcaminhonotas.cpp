@@ -2,10 +2,11 @@
 
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
+#include "plataforma/processo.h"
+#include "widgets/caixacaminho.h"
 #include "widgets/mensageiro.h"
 #include "widgets/programa.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,21 +20,27 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(Conexao& conexao, QWidget* pai)
     setWindowTitle(QStringLiteral("Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"));
     resize(640, 220);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(quebrasParaExibicao(QStringLiteral(
-                                     "Selecione o Caminho do Aplicativo para Visualizar o Conteúdo do Arquivo Gerado,\r"
-                                     "para visualizar o arquivo basta dar um duplo clique no arquivo desejado\r\r"
-                                     "Ex: C:\\windows\\notepad.exe")),
-                                 this));
-    auto* linha = new QHBoxLayout;
-    caminho_ = new QLineEdit(ParametrosPrograma(pastaDados_).blocoNotas(), this);
-    auto* procurar = new QPushButton(QStringLiteral("..."), this);
-    linha->addWidget(caminho_, 1);
-    linha->addWidget(procurar);
-    layout->addLayout(linha);
+    // The example is this system's own: the desktop's opener of text files where there is one.
+    const QString padrao = plataforma::editorTextoPadrao();
+    auto* explicacao = new QLabel(
+        quebrasParaExibicao(QStringLiteral("Selecione o Caminho do Aplicativo para Visualizar o Conteúdo do Arquivo "
+                                           "Gerado,\rpara visualizar o arquivo basta dar um duplo clique no arquivo "
+                                           "desejado\r\r")
+                            + (padrao.isEmpty() ? QString() : QStringLiteral("Ex: ") + padrao)),
+        this);
+    layout->addWidget(explicacao);
+    auto* caixa = new CaixaCaminho(CaixaCaminho::Tipo::Arquivo, QStringLiteral("Caminho do Aplicativo"),
+                                   plataforma::filtroProgramas(), this);
+    const QString gravado = ParametrosPrograma(pastaDados_).blocoNotas();
+    // nothing chosen yet: the desktop's opener is proposed, and stored only with "&Salvar"
+    caixa->defineCaminho(gravado.isEmpty() ? padrao : gravado);
+    caminho_ = caixa->texto();
+    layout->addWidget(caixa);
     layout->addStretch();
 
     auto* botoes = new QHBoxLayout;
     auto* ajuda = new QPushButton(QStringLiteral("?"), this);
+    ajuda->setAccessibleName(QStringLiteral("Ajuda"));
     botoes->addWidget(ajuda);
     botoes->addStretch();
     auto* salvar = new QPushButton(QStringLiteral("&Salvar"), this);
@@ -42,12 +49,6 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(Conexao& conexao, QWidget* pai)
     botoes->addWidget(voltar);
     layout->addLayout(botoes);
 
-    connect(procurar, &QPushButton::clicked, this, [this] {
-        const QString escolhido = QFileDialog::getOpenFileName(this, windowTitle(), caminho_->text(),
-                                                               QStringLiteral("Aplicativos (*.exe)"));
-        if (!escolhido.isEmpty())
-            caminho_->setText(escolhido);
-    });
     connect(salvar, &QPushButton::clicked, this, &TfrmCaminhoNotas::salvar);
     connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ajuda, &QPushButton::clicked, this, [this] { AbreAjuda(QStringLiteral("::/IDH_Topic2170.htm"), pastaPrograma_); });

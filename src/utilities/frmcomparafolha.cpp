@@ -6,7 +6,9 @@
 #include "engine/execucao.h"
 #include "engine/formatadores.h"
 #include "widgets/mensageiro.h"
+#include "widgets/caixacaminho.h"
 #include "widgets/mostramodal.h"
+#include "widgets/valores.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -26,7 +28,7 @@ namespace {
 
 QString valor(const Decimal& v)
 {
-    return FormataMascara(QStringLiteral("###.###.###.##0,00"), v).trimmed();
+    return formataValor(v);
 }
 
 QString dataTela(const QDate& d)
@@ -43,6 +45,7 @@ QPushButton* botao(const QString& texto, QWidget* pai)
 QTableWidget* grade(const QStringList& colunas, QWidget* pai)
 {
     auto* g = new QTableWidget(0, int(colunas.size()), pai);
+    g->setAccessibleName(pai->property("title").toString()); // the group box it sits in
     g->setHorizontalHeaderLabels(colunas);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -155,6 +158,7 @@ TfrmComparaFolha::TfrmComparaFolha(Conexao& conexao, QWidget* pai)
     linhaRef->addWidget(cboMesSIM_);
     auto* pesquisar = botao(QStringLiteral("Pesquisar"), referencia);
     auto* ajuda = botao(QStringLiteral("?"), referencia);
+    ajuda->setAccessibleName(QStringLiteral("Ajuda"));
     auto* limpar = botao(QStringLiteral("Limpar"), referencia);
     auto* fechar = botao(QStringLiteral("Fechar"), referencia);
     linhaRef->addWidget(pesquisar);
@@ -179,14 +183,13 @@ TfrmComparaFolha::TfrmComparaFolha(Conexao& conexao, QWidget* pai)
         QStringLiteral("Selecione o Arquivo \"958\" \"FP\" \"CPF\" de Folha de Pagamento, para Comparação:"), this);
     auto* arqLayout = new QVBoxLayout(arq);
     auto* linhaArq = new QHBoxLayout;
-    editArq_ = new QLineEdit(arq);
+    auto* caixaArq = new CaixaCaminho(CaixaCaminho::Tipo::Arquivo, QStringLiteral("Arquivo da Folha de Pagamento"),
+                                      QStringLiteral("Arquivos da Folha (FP*.CPF FP*.cpf)"), arq);
+    editArq_ = caixaArq->texto();
     editArq_->setObjectName(QStringLiteral("EditArq"));
-    auto* procurar = botao(QStringLiteral("..."), arq);
-    procurar->setFixedWidth(30);
     auto* processar = botao(QStringLiteral("Processar"), arq);
     auto* copiar = botao(QStringLiteral("Copiar Arquivo"), arq);
-    linhaArq->addWidget(editArq_, 1);
-    linhaArq->addWidget(procurar);
+    linhaArq->addWidget(caixaArq, 1);
     linhaArq->addWidget(processar);
     linhaArq->addWidget(copiar);
     arqLayout->addLayout(linhaArq);
@@ -216,12 +219,6 @@ TfrmComparaFolha::TfrmComparaFolha(Conexao& conexao, QWidget* pai)
     connect(limpar, &QPushButton::clicked, this, &TfrmComparaFolha::limpar);
     connect(fechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(processar, &QPushButton::clicked, this, &TfrmComparaFolha::processar);
-    connect(procurar, &QPushButton::clicked, this, [this] {
-        const QString escolhido = QFileDialog::getOpenFileName(this, QStringLiteral("Salvar em ...."), editArq_->text(),
-                                                               QStringLiteral("Arquivos da Folha (FP*.CPF FP*.cpf)"));
-        if (!escolhido.isEmpty())
-            editArq_->setText(escolhido);
-    });
     connect(copiar, &QPushButton::clicked, this, [this] {
         std::unique_ptr<TfrmCopiaArquivo> copia(criaCopia());
         if (copia)

@@ -6,6 +6,7 @@
 #include "payroll/importacaofolha.h"
 #include "ui/opendiretorio.h"
 #include "widgets/cabecalho.h"
+#include "widgets/caixacaminho.h"
 #include "widgets/erros.h"
 #include "widgets/mensageiro.h"
 
@@ -49,16 +50,20 @@ TfrmImportaFolha::TfrmImportaFolha(Conexao& conexao, QWidget* pai)
     layout->addWidget(novoCabecalho(QStringLiteral("Importação de Dados da Folha de Pagamento"), this));
 
     auto* linha = new QHBoxLayout;
-    linha->addWidget(new QLabel(QStringLiteral("Diretório dos Arquivos:"), this));
-    edCaminho_ = new QLineEdit(ParametrosPrograma(pastaDados_).caminhoFolha().toUpper(), this);
-    connect(edCaminho_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int pos = edCaminho_->cursorPosition();
-        edCaminho_->setText(t.toUpper());
-        edCaminho_->setCursorPosition(pos);
-    });
-    btnAbrir_ = new QPushButton(QStringLiteral("..."), this);
-    linha->addWidget(edCaminho_, 1);
-    linha->addWidget(btnAbrir_);
+    const QString rotulo = QStringLiteral("Diretório dos Arquivos:");
+    auto* legenda = new QLabel(rotulo, this);
+    caminho_ = new CaixaCaminho(CaixaCaminho::Tipo::Pasta, rotulo, {}, this);
+    legenda->setBuddy(caminho_->texto());
+    caminho_->defineCaminho(ParametrosPrograma(pastaDados_).caminhoFolha());
+    caminho_->escolhe = [this](const QString& atual) {
+        TfrmOpenDiretorio picker(this);
+        picker.mostraPasta(arquivos::caminhoNativo(atual));
+        picker.exec();
+        const QString escolhida = picker.DiretorioSelecionado();
+        return QFileInfo(escolhida).isDir() ? escolhida : QString();
+    };
+    linha->addWidget(legenda);
+    linha->addWidget(caminho_, 1);
     layout->addLayout(linha);
 
     auto* opcoes = new QHBoxLayout;
@@ -95,6 +100,7 @@ TfrmImportaFolha::TfrmImportaFolha(Conexao& conexao, QWidget* pai)
     layout->addWidget(progresso_);
     // Every line refused, by file and line: nothing is stored until all are right.
     problemas_ = new QPlainTextEdit(this);
+    problemas_->setAccessibleName(QStringLiteral("Problemas encontrados nos arquivos"));
     problemas_->setReadOnly(true);
     problemas_->setPlaceholderText(QStringLiteral("Problemas encontrados nos arquivos"));
     layout->addWidget(problemas_, 1);
@@ -107,30 +113,28 @@ TfrmImportaFolha::TfrmImportaFolha(Conexao& conexao, QWidget* pai)
     botoes->addWidget(sair);
     layout->addLayout(botoes);
 
-    connect(btnAbrir_, &QPushButton::clicked, this, [this] {
-        TfrmOpenDiretorio picker(this);
-        picker.mostraPasta(arquivos::caminhoNativo(edCaminho_->text()));
-        picker.exec();
-        if (!picker.DiretorioSelecionado().isEmpty() && QFileInfo(picker.DiretorioSelecionado()).isDir())
-            edCaminho_->setText(picker.DiretorioSelecionado().toUpper());
-    });
     connect(bitImportar_, &QPushButton::clicked, this, &TfrmImportaFolha::BitImportarClick);
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+QLineEdit* TfrmImportaFolha::edCaminho() const
+{
+    return caminho_->texto();
+}
+
 void TfrmImportaFolha::habilita(bool sim)
 {
-    for (QWidget* w : {static_cast<QWidget*>(bitImportar_), static_cast<QWidget*>(edCaminho_),
-                       static_cast<QWidget*>(btnAbrir_), static_cast<QWidget*>(combomes_)})
+    for (QWidget* w : {static_cast<QWidget*>(bitImportar_), static_cast<QWidget*>(caminho_),
+                       static_cast<QWidget*>(combomes_)})
         w->setEnabled(sim);
 }
 
 void TfrmImportaFolha::BitImportarClick()
 {
-    const QString caminho = edCaminho_->text();
+    const QString caminho = caminho_->caminho();
     if (caminho.trimmed().isEmpty() || !QFileInfo(arquivos::caminhoNativo(caminho)).isDir()) {
         mensagem::avisa(folha::PastaInexistente);
-        edCaminho_->setFocus();
+        caminho_->texto()->setFocus();
         return;
     }
     progresso_->setRange(0, 2 * int(folha::registros().size()));

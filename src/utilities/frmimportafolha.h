@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 
+class CaixaCaminho;
 class Conexao;
 class QCheckBox;
 class QComboBox;
@@ -20,7 +21,8 @@ class TfrmImportaFolha : public QDialog {
 public:
     explicit TfrmImportaFolha(Conexao& conexao, QWidget* pai = nullptr);
 
-    QLineEdit* edCaminho() const { return edCaminho_; }
+    QLineEdit* edCaminho() const;
+    CaixaCaminho* caixaCaminho() const { return caminho_; }
     QComboBox* combomes() const { return combomes_; }
     QCheckBox* CheckApaga() const { return checkApaga_; }
     QProgressBar* Progresso() const { return progresso_; }
@@ -38,8 +40,7 @@ private:
 
     Conexao& conexao_;
     QString pastaDados_, Mexer_;
-    QLineEdit* edCaminho_;
-    QPushButton* btnAbrir_;
+    CaixaCaminho* caminho_;
     QComboBox* combomes_;
     QCheckBox* checkApaga_;
     std::array<QLabel*, 9> v_{}, x_{}, contador_{};

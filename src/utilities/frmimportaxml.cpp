@@ -2,6 +2,7 @@
 
 #include "tabelatribunal.h"
 #include "widgets/cabecalho.h"
+#include "widgets/caixacaminho.h"
 #include "widgets/mensageiro.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ const QString Nota = QStringLiteral(
 }
 
 FrmImportaXML::FrmImportaXML(const QString& caminhoTexto, const QString& caminhoTabela, QWidget* pai)
-    : QDialog(pai), caminhoTexto_(caminhoTexto), caminhoTabela_(caminhoTabela)
+    : QDialog(pai), caminhoTabela_(caminhoTabela)
 {
     setWindowTitle(QStringLiteral("Importador de Dados"));
     resize(700, 420);
@@ -37,21 +38,18 @@ FrmImportaXML::FrmImportaXML(const QString& caminhoTexto, const QString& caminho
     layout->addWidget(novoCabecalho(QStringLiteral("   Importar Dados para o XML"), this));
 
     auto* linha = new QHBoxLayout;
-    caminho_ = new QLineEdit(caminhoTexto.toUpper(), this);
-    // upper-case letters only, as the host's folders are named
-    connect(caminho_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int pos = caminho_->cursorPosition();
-        caminho_->setText(t.toUpper());
-        caminho_->setCursorPosition(pos);
-    });
-    auto* procurar = new QPushButton(QStringLiteral("..."), this);
+    auto* caixa = new CaixaCaminho(CaixaCaminho::Tipo::Arquivo, QStringLiteral("Arquivo TXT"),
+                                   QStringLiteral("*.txt *.TXT"), this);
+    caixa->defineCaminho(caminhoTexto);
+    caminho_ = caixa->texto();
     auto* ajuda = new QPushButton(QStringLiteral("?"), this);
-    linha->addWidget(caminho_, 1);
-    linha->addWidget(procurar);
+    ajuda->setAccessibleName(QStringLiteral("Ajuda"));
+    linha->addWidget(caixa, 1);
     linha->addWidget(ajuda);
     layout->addLayout(linha);
 
     nota_ = new QPlainTextEdit(Nota, this);
+    nota_->setAccessibleName(QStringLiteral("Ajuda do Importador"));
     nota_->setReadOnly(true);
     nota_->hide();
     layout->addWidget(nota_, 1);
@@ -69,12 +67,6 @@ FrmImportaXML::FrmImportaXML(const QString& caminhoTexto, const QString& caminho
     botoes->addWidget(voltar);
     layout->addLayout(botoes);
 
-    connect(procurar, &QPushButton::clicked, this, [this] {
-        const QString escolhido =
-            QFileDialog::getOpenFileName(this, windowTitle(), caminho_->text(), QStringLiteral("*.txt *.TXT"));
-        if (!escolhido.isEmpty())
-            caminho_->setText(escolhido);
-    });
     connect(ajuda, &QPushButton::clicked, this, [this] { nota_->setVisible(!nota_->isVisible()); });
     connect(ok, &QPushButton::clicked, this, &FrmImportaXML::ok);
     connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
@@ -82,10 +74,7 @@ FrmImportaXML::FrmImportaXML(const QString& caminhoTexto, const QString& caminho
 
 void FrmImportaXML::ok()
 {
-    // The box shows the proposed path in upper case; on a file system that tells letter cases
-    // apart, the proposed file is the one read while the box still shows it.
-    const QString texto = caminho_->text() == caminhoTexto_.toUpper() ? caminhoTexto_ : caminho_->text();
-    const importacao::Resultado r = importacao::importa(texto, caminhoTabela_, [this](int lidas, int total) {
+    const importacao::Resultado r = importacao::importa(caminho_->text(), caminhoTabela_, [this](int lidas, int total) {
         progresso_->setMaximum(total);
         progresso_->setValue(lidas);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

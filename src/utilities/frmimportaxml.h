@@ -22,7 +22,7 @@ public:
     void ok();
 
 private:
-    QString caminhoTexto_, caminhoTabela_;
+    QString caminhoTabela_;
     QLineEdit* caminho_;
     QProgressBar* progresso_;
     QPlainTextEdit* nota_;

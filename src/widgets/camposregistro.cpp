@@ -2,6 +2,7 @@
 
 #include "engine/formatadores.h"
 #include "modoedicao.h"
+#include "valores.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,25 +19,10 @@ QString mascaraDocumento(const QString& valor)
     return d;
 }
 
-namespace {
-
-// "1.234,56" (or "1234.56") as a decimal; nullopt when it is no number.
-std::optional<Decimal> valorDigitado(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.contains(u',')) {
-        t.remove(u'.');
-        t.replace(u',', u'.');
-    }
-    return Decimal::analisa(t);
-}
-
-} // namespace
-
-void CamposRegistro::liga(const QString& coluna, QWidget* campo, Tipo tipo, const QString& mascara)
+void CamposRegistro::liga(const QString& coluna, QWidget* campo, Tipo tipo, int casas)
 {
     campo->setProperty("dados", true);
-    ligacoes_.push_back({coluna, campo, tipo, mascara});
+    ligacoes_.push_back({coluna, campo, tipo, casas});
 }
 
 void CamposRegistro::textoLongo(const QString& coluna, QPlainTextEdit* campo)
@@ -44,10 +30,11 @@ void CamposRegistro::textoLongo(const QString& coluna, QPlainTextEdit* campo)
     liga(coluna, campo, Tipo::TextoLongo);
 }
 
-void CamposRegistro::valor(const QString& coluna, QLineEdit* campo, const QString& mascara)
+void CamposRegistro::valor(const QString& coluna, QLineEdit* campo, int casas)
 {
     campo->setAlignment(Qt::AlignRight);
-    liga(coluna, campo, Tipo::Valor, mascara);
+    campo->setValidator(new ValidadorValor(campo));
+    liga(coluna, campo, Tipo::Valor, casas);
 }
 
 void CamposRegistro::hora(const QString& coluna, QLineEdit* campo)
@@ -90,14 +77,40 @@ void CamposRegistro::exibe(const QString& coluna, QLineEdit* campo)
     liga(coluna, campo, Tipo::Exibe);
 }
 
+void CamposRegistro::consulta(Consulta c)
+{
+    consultas_.push_back(std::move(c));
+}
+
+const CamposRegistro::Consulta* CamposRegistro::consultaDe(const QWidget* campo) const
+{
+    for (const Consulta& c : consultas_)
+        if (controle(c.coluna) == campo)
+            return &c;
+    return nullptr;
+}
+
+std::optional<QString> CamposRegistro::procura(const Consulta& c, const Registro& r) const
+{
+    const std::optional<QString> nome =
+        r.value(c.coluna).vazio() ? std::optional<QString>(QString()) : c.procura(r);
+    if (c.nome) {
+        c.nome->setProperty("text", nome.value_or(QString()).trimmed());
+        c.nome->setToolTip(nome.value_or(QString()).trimmed()); // whole, where the field cuts it
+    }
+    return nome;
+}
+
 void CamposRegistro::mostra(const Registro& r) const
 {
     for (const Ligacao& l : ligacoes_) {
         const fb::Valor v = r.value(l.coluna);
         switch (l.tipo) {
         case Tipo::Texto:
-        case Tipo::Exibe:
             static_cast<QLineEdit*>(l.campo)->setText(v.texto());
+            break;
+        case Tipo::Exibe:
+            static_cast<QLineEdit*>(l.campo)->setText(textoCelula(v));
             break;
         case Tipo::Cpf:
         case Tipo::Cnpj:
@@ -112,8 +125,7 @@ void CamposRegistro::mostra(const Registro& r) const
             break;
         case Tipo::Valor:
             static_cast<QLineEdit*>(l.campo)->setText(
-                v.nulo() || (!v.ehDecimal() && !v.ehInteiro()) ? v.texto()
-                                                             : FormataMascara(l.mascara, v.decimal()).trimmed());
+                v.nulo() || v.ehTexto() ? v.texto() : formataValor(v.decimal(), l.casas));
             break;
         case Tipo::Hora:
             static_cast<QLineEdit*>(l.campo)->setText(v.ehHora() ? v.hora().toString(QStringLiteral("HH:mm")) : v.texto());
@@ -126,10 +138,13 @@ void CamposRegistro::mostra(const Registro& r) const
         }
         }
     }
+    for (const Consulta& c : consultas_)
+        procura(c, r);
 }
 
 QWidget* CamposRegistro::le(Registro& r) const
 {
+    QWidget* invalido = nullptr;
     for (const Ligacao& l : ligacoes_) {
         switch (l.tipo) {
         case Tipo::Texto:
@@ -146,8 +161,10 @@ QWidget* CamposRegistro::le(Registro& r) const
                 break;
             }
             const QDate data = QDate::fromString(d, QStringLiteral("ddMMyyyy"));
-            if (d.size() != 8 || !data.isValid())
-                return l.campo;
+            if (d.size() != 8 || !data.isValid()) {
+                invalido = invalido ? invalido : l.campo;
+                break;
+            }
             r.insert(l.coluna, data);
             break;
         }
@@ -166,7 +183,7 @@ QWidget* CamposRegistro::le(Registro& r) const
         }
         case Tipo::Valor: {
             const QString t = static_cast<QLineEdit*>(l.campo)->text();
-            const std::optional<Decimal> v = valorDigitado(t);
+            const std::optional<Decimal> v = leValor(t);
             r.insert(l.coluna, t.trimmed().isEmpty() ? fb::Valor() : v ? fb::Valor(*v) : fb::Valor(t));
             break;
         }
@@ -180,7 +197,7 @@ QWidget* CamposRegistro::le(Registro& r) const
             break;
         }
     }
-    return nullptr;
+    return invalido;
 }
 
 QWidget* CamposRegistro::controle(const QString& coluna) const

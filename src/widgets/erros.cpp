@@ -1,6 +1,7 @@
 #include "erros.h"
 
 #include "app/conexao.h"
+#include "app/firebird.h"
 #include "app/traducaoerros.h"
 #include "mensageiro.h"
 
@@ -44,6 +45,26 @@ void InstalaAppException(Conexao* conexao)
 void mostraErro(const std::exception& e)
 {
     mostra(e, true);
+}
+
+void mostraRecusa(Conexao& conexao, const fb::Erro& erro)
+{
+    traducao::LeitorBancoPrivado leitor(conexao.host());
+    const traducao::ResultadoGravacao r = traducao::TrataErroGravacao(erro.mensagem(), leitor);
+    std::vector<traducao::Caixa> caixas = r.caixas;
+    if (r.geral) {
+        const traducao::ErroAplicacao tipo = traducao::classifica(erro);
+        // a value the column cannot take (a date, a number, a blank required field) is named
+        // in Portuguese; anything else keeps the general box with the server's message
+        if (tipo.tipo == traducao::TipoErro::Conversao || tipo.tipo == traducao::TipoErro::AcessoDados)
+            caixas = traducao::AppException(tipo, false);
+    }
+    for (const traducao::Caixa& c : caixas) {
+        QCoreApplication::processEvents();
+        mensagem::mostra(c);
+    }
+    if (r.encerra())
+        QCoreApplication::quit();
 }
 
 bool encerramentoPedido()

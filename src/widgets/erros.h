@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 class Conexao;
+namespace fb {
+class Erro;
+}
 
 // The shared connection that the handler reopens after a network failure (none: nothing is
 // reopened). The program registers it at start-up.
@@ -14,6 +17,12 @@ void InstalaAppException(Conexao* conexao);
 // Shows an error that reached the shell through the database-error translation, one box at a
 // time, then carries out the boxes' follow-up: reopen the shared connection, or end the program.
 void mostraErro(const std::exception& e);
+
+// A change the database refused, as every window shows it: the save-failure translation, and
+// when none of its checks knows the message but it is a value the column cannot take (an invalid
+// date or number, a blank required field), the application's translation of it in place of the
+// general box. A deadlock ends the program once control is back in the event loop.
+void mostraRecusa(Conexao& conexao, const fb::Erro& erro);
 
 // Runs `acao`; an exception ends the action and is shown by mostraErro. False when one did.
 template <class Acao>

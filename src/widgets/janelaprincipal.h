@@ -6,7 +6,7 @@
 
 class JanelaPrincipal {
 public:
-    // Menu, side bar and panel: a generation run turns them off while it uses the connection.
+    // The menus and the side bar: a generation run turns them off while it uses the connection.
     virtual void habilitaNavegacao(bool habilitada) = 0;
 
 protected:

@@ -1,6 +1,6 @@
 #include "janelaregistro.h"
 
-#include "app/traducaoerros.h"
+#include "erros.h"
 #include "mensageiro.h"
 #include "modeloresultado.h"
 #include "modoedicao.h"
@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -81,6 +82,7 @@ JanelaRegistro::JanelaRegistro(Cadastro& cadastro, const DefinicaoJanela& defini
     layoutOpcoes->addWidget(porDescricao);
     layoutOpcoes->addWidget(porCodigo_);
     textoPesquisa_ = new QLineEdit(visualizar);
+    textoPesquisa_->setAccessibleName(QStringLiteral("Pesquisar"));
     // a browsing field: open only while browsing
     textoPesquisa_->setProperty("dados", true);
     textoPesquisa_->setProperty("tag", modo::TagEdicao);
@@ -89,6 +91,7 @@ JanelaRegistro::JanelaRegistro(Cadastro& cadastro, const DefinicaoJanela& defini
 
     grade_ = new QTableView(visualizar);
     grade_->setModel(modeloLista_);
+    grade_->setAccessibleName(QStringLiteral("Registros"));
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -197,6 +200,10 @@ void JanelaRegistro::ok()
             foca(invalido);
             return;
         }
+        // a code typed and never left is looked up too: nothing unknown is saved
+        for (const CamposRegistro::Consulta& c : campos_.consultas())
+            if (!confereConsulta(c))
+                return;
         if (const std::optional<CampoRecusado> recusa = cadastro_.posta(valores)) {
             mensagem::avisa(recusa->mensagem);
             foca(campos_.controle(recusa->coluna));
@@ -234,15 +241,7 @@ void JanelaRegistro::grava()
 
 void JanelaRegistro::mostraRecusa(const fb::Erro& erro)
 {
-    traducao::LeitorBancoPrivado leitor(cadastro_.conexao().host());
-    const traducao::ResultadoGravacao r = traducao::TrataErroGravacao(erro.mensagem(), leitor);
-    for (const traducao::Caixa& c : r.caixas) {
-        QCoreApplication::processEvents();
-        mensagem::mostra(c);
-    }
-    // a deadlock ends the program once control is back in the event loop
-    if (r.encerra())
-        QCoreApplication::quit();
+    ::mostraRecusa(cadastro_.conexao(), erro);
 }
 
 void JanelaRegistro::pesquisar()
@@ -279,6 +278,24 @@ void JanelaRegistro::saiEdicao()
     DesabilitaEdicao(this);
 }
 
+bool JanelaRegistro::confereConsulta(const CamposRegistro::Consulta& c)
+{
+    Registro valores;
+    campos_.le(valores);
+    if (campos_.procura(c, valores))
+        return true;
+    if (c.naoEncontrada) {
+        c.naoEncontrada();
+        return false;
+    }
+    mensagem::avisa(c.naoEncontrado);
+    QWidget* campo = campos_.controle(c.coluna);
+    foca(campo);
+    if (auto* texto = qobject_cast<QLineEdit*>(campo))
+        texto->selectAll();
+    return false;
+}
+
 void JanelaRegistro::foca(QWidget* campo)
 {
     abas_->setCurrentWidget(paginaCadastro_);
@@ -288,6 +305,26 @@ void JanelaRegistro::foca(QWidget* campo)
 
 bool JanelaRegistro::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::FocusOut && editando_) {
+        const auto* campo = qobject_cast<const QWidget*>(objeto);
+        const CamposRegistro::Consulta* c = campo ? campos_.consultaDe(campo) : nullptr;
+        // switching windows (a message box, a picker) is not leaving the field, and a button of
+        // the window ("&Ok" looks every field up, "&Cancelar" drops them) decides for itself
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+        QWidget* destino = QApplication::focusWidget();
+        const bool botao = qobject_cast<QAbstractButton*>(destino) && destino->window() == this;
+        if (c && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && !botao)
+            confereConsulta(*c);
+        return QDialog::eventFilter(objeto, evento);
+    }
+    // Enter in the search box runs the search
+    if (objeto == textoPesquisa_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            pesquisar();
+            return true;
+        }
+    }
     if (evento->type() != QEvent::KeyPress || !ehCampo(objeto)
         || static_cast<QWidget*>(objeto)->window() != this)
         return QDialog::eventFilter(objeto, evento);

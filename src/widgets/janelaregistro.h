@@ -6,7 +6,8 @@
 // edited is held by the register's Cadastro until "&Ok" saves it.
 //
 // Keyboard: in the edit controls Enter and the down arrow move to the next control and the up
-// arrow to the previous one; the Enter key press goes no further.
+// arrow to the previous one; the Enter key press goes no further. Enter in the search box runs the
+// search.
 
 #include "camposregistro.h"
 
@@ -70,6 +71,8 @@ public:
     QPushButton* botaoCancelar() const { return cancelar_; }
     QPushButton* botaoFechar() const { return fechar_; }
     QPushButton* botaoAjuda() const { return ajuda_; }
+    // The control bound to a column of the record.
+    QWidget* campo(const QString& coluna) const { return campos_.controle(coluna); }
 
 protected:
     // The " Cadastro " page, for the register's edit controls.
@@ -86,6 +89,9 @@ protected:
     void atualizaLista();
     // The boxes for a change the database refused (save-failure translation).
     void mostraRecusa(const fb::Erro& erro);
+    // Looks up the value of a lookup field: false (after the message, the field having the focus
+    // again) when it names nothing.
+    bool confereConsulta(const CamposRegistro::Consulta& c);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

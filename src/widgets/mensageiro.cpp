@@ -44,6 +44,8 @@ public:
         QMessageBox caixa(QMessageBox::Question, titulo, quebrasParaExibicao(texto),
                           QMessageBox::Yes | QMessageBox::No, janelaAtiva());
         caixa.setTextFormat(Qt::PlainText);
+        // Enter on a question that deletes or discards must not do it: "Não" is the default
+        caixa.setDefaultButton(QMessageBox::No);
         return caixa.exec() == QMessageBox::Yes;
     }
 };

@@ -18,7 +18,7 @@ public:
     // Asks for a line of text; nullopt when the user cancels.
     virtual std::optional<QString> pedeTexto(const QString& titulo, const QString& rotulo,
                                              const QString& proposto) = 0;
-    // A yes/no question; true only when the user answers yes.
+    // A yes/no question; true only when the user answers yes ("Não" is the default answer).
     virtual bool confirma(const QString& titulo, const QString& texto)
     {
         (void)titulo, (void)texto;

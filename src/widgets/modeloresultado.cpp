@@ -1,5 +1,7 @@
 #include "modeloresultado.h"
 
+#include "valores.h"
+
 ModeloResultado::ModeloResultado(QStringList titulos, QObject* pai)
     : QAbstractTableModel(pai), titulos_(std::move(titulos))
 {
@@ -24,9 +26,14 @@ int ModeloResultado::columnCount(const QModelIndex& pai) const
 
 QVariant ModeloResultado::data(const QModelIndex& indice, int papel) const
 {
-    if (papel != Qt::DisplayRole || !indice.isValid() || indice.column() >= linhas_.colunas().size())
+    if (!indice.isValid() || indice.column() >= linhas_.colunas().size())
         return {};
-    return linhas_.valor(size_t(indice.row()), indice.column()).texto();
+    const fb::Valor& v = linhas_.valor(size_t(indice.row()), indice.column());
+    if (papel == Qt::DisplayRole)
+        return textoCelula(v);
+    if (papel == Qt::TextAlignmentRole && alinhaADireita(v))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
 }
 
 QVariant ModeloResultado::headerData(int secao, Qt::Orientation orientacao, int papel) const

@@ -1,5 +1,6 @@
 #pragma once
-// A read-only table model over the rows of a query, with the column titles the screen shows.
+// A read-only table model over the rows of a query, with the column titles the screen shows:
+// amounts as 22.470,73 and dates dd/mm/yyyy (textoCelula), numbers to the right.
 
 #include "app/firebird.h"
 

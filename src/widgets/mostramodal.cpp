@@ -1,5 +1,7 @@
 #include "mostramodal.h"
 
+#include "acessivel.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
@@ -72,6 +74,7 @@ int MostraModal(QDialog* janela)
     if (nivel == FundoModal::Niveis)
         return 0;
     emUso[size_t(nivel)] = true;
+    nomeiaPelosRotulos(janela);
 
     FundoModal fundo(nivel);
     QPointer<QDialog> alvo(janela);

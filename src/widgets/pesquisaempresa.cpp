@@ -11,8 +11,10 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(Conexao& conexao, QWidget* pai)
 {
     botaoOk()->setDefault(true);
     grade()->setAlternatingRowColors(true);
+    resize(760, 480);
     define(conexao.banco().consulta(
         QStringLiteral("SELECT E.EMPRESA, E.NOME, E.CODMUNTCE FROM TABEMPRESA E ORDER BY E.EMPRESA")));
+    comFiltro();
 }
 
 EntidadePesquisada entidadeDe(const Registro& linha)

@@ -1,6 +1,9 @@
 #include "pesquisas.h"
 
+#include "janelaregistro.h"
 #include "modeloresultado.h"
+
+#include <QSortFilterProxyModel>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,11 +20,49 @@ void defineMascaraCategoria(QLineEdit* campo)
 
 // ---- JanelaPesquisa ------------------------------------------------------------------------------
 
+namespace {
+
+// The rows whose filter column contains the typed text (any letter case); in a column of whole
+// numbers, the rows equal to it. An empty text keeps every row.
+class FiltroColuna : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void define(int coluna, const QString& texto)
+    {
+        coluna_ = coluna;
+        texto_ = texto.trimmed();
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int linha, const QModelIndex&) const override
+    {
+        const auto* modelo = static_cast<const ModeloResultado*>(sourceModel());
+        if (texto_.isEmpty() || coluna_ < 0 || coluna_ >= modelo->linhas().colunas().size())
+            return true;
+        const fb::Valor& v = modelo->linhas().valor(size_t(linha), coluna_);
+        if (v.ehInteiro()) {
+            bool numero = false;
+            const qlonglong procurado = texto_.toLongLong(&numero);
+            return numero && v.inteiro() == procurado;
+        }
+        return modelo->index(linha, coluna_).data().toString().contains(texto_, Qt::CaseInsensitive);
+    }
+
+private:
+    int coluna_ = 0;
+    QString texto_;
+};
+
+} // namespace
+
 JanelaPesquisa::JanelaPesquisa(const QString& titulo, const QString& cabecalho, const QStringList& titulosColunas,
                                QWidget* pai)
     : QDialog(pai), topo_(new QVBoxLayout), grade_(new QTableView(this)),
-      modelo_(new ModeloResultado(titulosColunas, this)), ok_(new QPushButton(QStringLiteral("&Ok"), this))
+      modelo_(new ModeloResultado(titulosColunas, this)), filtrado_(new FiltroColuna(this)),
+      ok_(new QPushButton(QStringLiteral("&Ok"), this))
 {
+    filtrado_->setSourceModel(modelo_);
     setWindowTitle(titulo);
     resize(640, 440);
     auto* rotulo = new QLabel(cabecalho, this);
@@ -29,12 +70,13 @@ JanelaPesquisa::JanelaPesquisa(const QString& titulo, const QString& cabecalho, 
     fonte.setBold(true);
     rotulo->setFont(fonte);
 
-    grade_->setModel(modelo_);
+    grade_->setModel(filtrado_);
+    grade_->setAccessibleName(cabecalho.trimmed().isEmpty() ? titulo : cabecalho.trimmed());
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->verticalHeader()->hide();
-    grade_->horizontalHeader()->setStretchLastSection(true);
+    grade_->setWordWrap(false);
     connect(grade_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { escolhe(i.row()); });
 
     auto* voltar = new QPushButton(QStringLiteral("&Voltar"), this);
@@ -55,19 +97,60 @@ JanelaPesquisa::JanelaPesquisa(const QString& titulo, const QString& cabecalho, 
 void JanelaPesquisa::define(const fb::Resultado& linhas)
 {
     modelo_->define(linhas);
-    if (modelo_->rowCount() > 0)
-        grade_->setCurrentIndex(modelo_->index(0, 0));
+    // every column whole, the widest (the name) taking the room left
+    ajustaColunas(*grade_);
+    if (filtrado_->rowCount() > 0)
+        grade_->setCurrentIndex(filtrado_->index(0, 0));
+}
+
+void JanelaPesquisa::comFiltro()
+{
+    auto* explicacao = new QLabel(QStringLiteral("Digite abaixo para Filtrar... (Para pesquisar outras colunas basta "
+                                                 "clicar na coluna desejada e digitar)"),
+                                  this);
+    filtro_ = new QLineEdit(this);
+    filtro_->setAccessibleName(QStringLiteral("Filtrar"));
+    explicacao->setBuddy(filtro_);
+    campoFiltro_ = new QLabel(this);
+    topo_->addWidget(explicacao);
+    topo_->addWidget(filtro_);
+    topo_->addWidget(campoFiltro_);
+    connect(filtro_, &QLineEdit::textChanged, this, &JanelaPesquisa::filtra);
+    // the filter column is the column of the focused cell
+    connect(grade_->selectionModel(), &QItemSelectionModel::currentColumnChanged, this, &JanelaPesquisa::filtra);
+    filtra();
+    filtro_->setFocus();
+}
+
+void JanelaPesquisa::filtra()
+{
+    const int coluna = std::max(0, grade_->currentIndex().column());
+    campoFiltro_->setText(QStringLiteral("Pesquisando por ") + modelo_->headerData(coluna, Qt::Horizontal).toString());
+    static_cast<FiltroColuna*>(filtrado_)->define(coluna, filtro_->text());
+    if (!grade_->currentIndex().isValid() && filtrado_->rowCount() > 0)
+        grade_->setCurrentIndex(filtrado_->index(0, coluna));
 }
 
 void JanelaPesquisa::escolhe(int linha)
 {
+    const QModelIndex origem = filtrado_->mapToSource(filtrado_->index(linha, 0));
     const fb::Resultado& r = modelo_->linhas();
-    if (linha < 0 || size_t(linha) >= r.tamanho()) {
+    if (linha < 0 || !origem.isValid() || size_t(origem.row()) >= r.tamanho()) {
         reject();
         return;
     }
-    escolhida_ = registroDaLinha(r, size_t(linha));
+    escolhida_ = registroDaLinha(r, size_t(origem.row()));
     accept();
+}
+
+// ---- TFrmPesquisar -------------------------------------------------------------------------------
+
+TFrmPesquisar::TFrmPesquisar(const QString& titulo, const fb::Resultado& linhas, QWidget* pai)
+    : JanelaPesquisa(QStringLiteral("TCM - CE"), titulo, linhas.colunas(), pai)
+{
+    botaoOk()->setDefault(true);
+    define(linhas);
+    comFiltro();
 }
 
 // ---- TFrmPesCATEC --------------------------------------------------------------------------------
@@ -112,4 +195,5 @@ TFrmPesquisaUnidadeOrcamentaria::TFrmPesquisaUnidadeOrcamentaria(Conexao& conexa
     define(pesquisa::unidadesOrcamentarias(conexao));
     grade()->setColumnHidden(0, true);
     grade()->setColumnHidden(1, true);
+    comFiltro();
 }

@@ -1,14 +1,18 @@
 #pragma once
-// The pickers of the relationship windows: a list to choose one row from, with "&Ok" (or a double
-// click) and "&Voltar". The category picker adds its search bar above the list.
+// The pickers and search dialogs: a list to choose one row from, with "&Ok" (or a double click) and
+// "&Voltar". A picker may add the filter box over the list (the column of the focused cell keeps
+// the rows that contain what is typed; a column of whole numbers, those equal to it), or a search
+// bar of its own (the category picker).
 
 #include "payroll/categorias.h"
 
 #include <QDialog>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTableView;
 class QVBoxLayout;
 class ModeloResultado;
@@ -22,20 +26,40 @@ public:
     void define(const fb::Resultado& linhas);
     QTableView* grade() const { return grade_; }
     QPushButton* botaoOk() const { return ok_; }
+    // The filter box over the list ("Digite abaixo para Filtrar...") and its "Pesquisando por "
+    // line; null until comFiltro().
+    QLineEdit* filtro() const { return filtro_; }
+    QLabel* campoFiltro() const { return campoFiltro_; }
     // The row chosen with "&Ok" or a double click; nothing after "&Voltar".
     const std::optional<Registro>& escolhida() const { return escolhida_; }
+    // Chooses the row `linha` of the list as shown (filtered).
     void escolhe(int linha);
 
 protected:
     // Where a search bar goes, above the list.
     QVBoxLayout* topo() const { return topo_; }
+    // Adds the filter box over the list.
+    void comFiltro();
 
 private:
+    void filtra();
+
     QVBoxLayout* topo_;
     QTableView* grade_;
     ModeloResultado* modelo_;
+    QSortFilterProxyModel* filtrado_;
     QPushButton* ok_;
+    QLineEdit* filtro_ = nullptr;
+    QLabel* campoFiltro_ = nullptr;
     std::optional<Registro> escolhida_;
+};
+
+// A search window of the registers ("TCM - CE"): the heading, every column of `linhas` and the
+// filter box.
+class TFrmPesquisar : public JanelaPesquisa {
+    Q_OBJECT
+public:
+    TFrmPesquisar(const QString& titulo, const fb::Resultado& linhas, QWidget* pai = nullptr);
 };
 
 // An economic category of TABCATEC, searched by the start of its code and a part of its name.
@@ -54,7 +78,8 @@ private:
     QLineEdit* nome_;
 };
 
-// A budget unit (power and organ with their court codes) that has a budget allocation.
+// A budget unit (power and organ with their court codes) that has a budget allocation, with the
+// filter box.
 class TFrmPesquisaUnidadeOrcamentaria : public JanelaPesquisa {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "app/motorembutido.h"
 #include "ui/telasprograma.h"
+#include "widgets/teclado.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CatalogoTelas::instalaPadrao(telasDoPrograma()); // as the program does at start-up
+    TeclaEnter::instala();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

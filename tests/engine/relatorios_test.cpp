@@ -395,7 +395,8 @@ TEST(RelatoriosParametros, NomesDoOficioVemDoTcmceparam)
 
 TEST(RelatorioOficio, FechoEAssinaturasNuncaSeparadosEmPaginas)
 {
-    // However long the list of files, "Cordialmente," and every signature share one page.
+    // However long the list of files, "Cordialmente," every signature and the addressee share one
+    // page.
     ParametrosOficio p;
     p.assessoriaContabil = QStringLiteral("Maria Contadora");
     for (int n = 0; n <= 80; ++n) {
@@ -414,6 +415,7 @@ TEST(RelatorioOficio, FechoEAssinaturasNuncaSeparadosEmPaginas)
         EXPECT_EQ(pagina(u"Maria Contadora"_s), fecho) << n;
         EXPECT_EQ(pagina(u"Assessoria Contábil"_s), fecho) << n;
         EXPECT_EQ(pagina(u"Prefeito"_s), fecho) << n;
+        EXPECT_EQ(pagina(u"Fortaleza - CE"_s), fecho) << n;
     }
 }
 

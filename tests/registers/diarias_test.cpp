@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QtTest/QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -252,4 +253,31 @@ TEST_F(JanelaDiariasTeste, LiquidacaoInexistenteAbreOPicker)
     janela.campoCpf()->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(vezes, 1) << "an existing liquidation needs no picker";
+}
+
+TEST_F(JanelaDiariasTeste, ValoresDigitadosEMostradosComoOContadorEscreve)
+{
+    janela.inserir();
+    janela.campoPkemp()->setText(u"10"_s);
+    janela.campoNumsub()->setText(u"1"_s);
+    auto* total = qobject_cast<QLineEdit*>(janela.campo(u"VLR_TOTAL"_s));
+    auto* quantidade = qobject_cast<QLineEdit*>(janela.campo(u"QTD"_s));
+    ASSERT_TRUE(total && quantidade);
+    total->setText(u"22.470,73"_s);
+    quantidade->setText(u"2,5"_s);
+    janela.ok();
+    ASSERT_FALSE(janela.editando()) << mensagens.textos().join(u" / ").toStdString();
+    const fb::Resultado r = diarias();
+    ASSERT_EQ(r.tamanho(), 1u);
+    EXPECT_EQ(r.valor(0, u"VLR_TOTAL").decimal().texto(2), u"22470.73");
+    EXPECT_EQ(r.valor(0, u"QTD").decimal().texto(2), u"2.50");
+    EXPECT_EQ(total->text(), u"22.470,73");
+    EXPECT_EQ(quantidade->text(), u"2,5");
+    // the list: the commitment's value
+    EXPECT_EQ(janela.grade()->model()->index(0, 3).data().toString(), u"450,00");
+    // what can be no amount cannot be typed
+    janela.alterar();
+    total->clear();
+    QTest::keyClicks(total, u"1a.2b34,5c6"_s);
+    EXPECT_EQ(total->text(), u"1.234,56");
 }

@@ -304,35 +304,65 @@ QString linhaGe(const char* campos)
 
 TEST_F(CadastroGestoresTeste, ImportaGeBasEmUmaTransacao)
 {
-    // fields 4 to 6 are the court numbers of unit, power and organ; 7 CPF, 8 entry form, 9 bond,
-    // 10 appointment, 11 start date, 13 name, 15 office, 16 expense authoriser
+    // field 4 is the unit's court number, 5 and 6 its organ and unit numbers (as the file is
+    // written); 7 CPF, 8 entry form, 9 bond, 10 appointment, 11 start date, 13 name, 15 office, 16
+    // expense authoriser
     const QString caminho = arquivoBas(
         QStringLiteral("GE202603.BAS"),
-        linhaGe(R"(101,"01","02","52998224725","E","L","PORT001   ",20250101,202501,"JOSÉ, O VELHO",0,"00",1)")
-            + linhaGe(R"(205,"1","5","11144477735","C","J","PORT002",0,0,"ANA PAULA",0,"03",0)")
+        linhaGe(R"(101,"02","01","52998224725","E","L","PORT001   ",20250101,202501,"JOSÉ, O VELHO",0,"00",1)")
+            + linhaGe(R"(205,"5","1","11144477735","C","J","PORT002",0,0,"ANA PAULA",0,"03",0)")
             + linhaGe(R"(999,"09","09","","N","E","",20261340,0,"SEM UNIDADE",0,"04",1)")
-            + linhaGe(R"(1 OR 1=1,"01","02","","N","E","",2025010,0,"CÓDIGO ESTRANHO",0,"04",1)")
+            + linhaGe(R"(1 OR 1=1,"02","01","","N","E","",2025010,0,"CÓDIGO ESTRANHO",0,"04",1)")
+            + linhaGe(R"(301,"02","01","","N","E","",0,0,"OUTRO NÚMERO DO TRIBUNAL",0,"04",1)")
             + QStringLiteral("\r\n"));
     ASSERT_EQ(cadastro.importa(caminho), CadastroGestores::Importacao::Importada);
 
     const fb::Resultado r = gestores();
-    ASSERT_EQ(r.tamanho(), 4u);
+    ASSERT_EQ(r.tamanho(), 5u);
     const auto coluna = [&](const char16_t* c) {
         QStringList v;
         for (size_t i = 0; i < r.tamanho(); ++i)
             v << r.valor(i, c).texto();
         return v;
     };
-    EXPECT_EQ(coluna(u"NOME"), (QStringList{"JOSÉ, O VELHO", "ANA PAULA", "SEM UNIDADE", "CÓDIGO ESTRANHO"}));
-    EXPECT_EQ(coluna(u"CODLO"), (QStringList{"0100201", "0100501", "", ""})) << "court numbers compare as numbers";
-    EXPECT_EQ(coluna(u"CPF"), (QStringList{"52998224725", "11144477735", "", ""}));
-    EXPECT_EQ(coluna(u"INGRESSO"), (QStringList{"E", "C", "N", "N"}));
-    EXPECT_EQ(coluna(u"VINCULO"), (QStringList{"L", "J", "E", "E"}));
-    EXPECT_EQ(coluna(u"NOMEACAO"), (QStringList{"PORT001", "PORT002", "", ""}));
-    EXPECT_EQ(coluna(u"CARGO"), (QStringList{"00", "03", "04", "04"}));
-    EXPECT_EQ(coluna(u"TIPO"), (QStringList{"1", "0", "1", "1"}));
-    EXPECT_EQ(coluna(u"DT_INICIO"), (QStringList{"01/01/2025", "", "", ""})) << "\"0\", an invalid date and 7 digits";
-    EXPECT_EQ(cadastro.lista().tamanho(), 4u);
+    EXPECT_EQ(coluna(u"NOME"),
+              (QStringList{"JOSÉ, O VELHO", "ANA PAULA", "SEM UNIDADE", "CÓDIGO ESTRANHO", "OUTRO NÚMERO DO TRIBUNAL"}));
+    EXPECT_EQ(coluna(u"CODLO"), (QStringList{"0100201", "0100501", "", "", ""})) << "numbers compare as numbers";
+    EXPECT_EQ(coluna(u"CPF"), (QStringList{"52998224725", "11144477735", "", "", ""}));
+    EXPECT_EQ(coluna(u"INGRESSO"), (QStringList{"E", "C", "N", "N", "N"}));
+    EXPECT_EQ(coluna(u"VINCULO"), (QStringList{"L", "J", "E", "E", "E"}));
+    EXPECT_EQ(coluna(u"NOMEACAO"), (QStringList{"PORT001", "PORT002", "", "", ""}));
+    EXPECT_EQ(coluna(u"CARGO"), (QStringList{"00", "03", "04", "04", "04"}));
+    EXPECT_EQ(coluna(u"TIPO"), (QStringList{"1", "0", "1", "1", "1"}));
+    EXPECT_EQ(coluna(u"DT_INICIO"), (QStringList{"01/01/2025", "", "", "", ""})) << "\"0\", an invalid date and 7 digits";
+    EXPECT_EQ(cadastro.lista().tamanho(), 5u);
+
+    // the same file again (or the file this program wrote from the register) adds nobody twice
+    ASSERT_EQ(cadastro.importa(caminho), CadastroGestores::Importacao::Importada);
+    EXPECT_EQ(gestores().tamanho(), 5u);
+}
+
+// The file this program writes from the register, imported back: the lines write the name in
+// capitals without accents and keep of TIPO only whether the manager authorises expenses; the
+// managers already registered are recognised and nobody is added twice.
+TEST_F(CadastroGestoresTeste, ImportarOArquivoDoProprioCadastroNaoDuplica)
+{
+    inst.executa(QStringLiteral("INSERT INTO RERED_GEST (CODIGO, NOME, CPF, CODLO, TIPO, DT_INICIO) "
+                                "VALUES (1, 'Antônia Holanda', '529.982.247-25', '0100201', '2', '2025-03-01');"
+                                "INSERT INTO RERED_GEST (CODIGO, NOME, CPF, CODLO, TIPO) "
+                                "VALUES (2, 'José Sem Cpf', NULL, '0100501', '1');"));
+    const QString caminho = arquivoBas(
+        QStringLiteral("GE202603.BAS"),
+        linhaGe(R"(101,"02","01","52998224725","E","L","",20250301,202503,"ANTONIA HOLANDA",0,"00",0)")
+            + linhaGe(R"(205,"05","01","","E","L","",0,0,"JOSE SEM CPF",0,"00",1)")
+            // the same person as expense authoriser of the unit: a row of its own
+            + linhaGe(R"(101,"02","01","52998224725","E","L","",20250301,202503,"ANTONIA HOLANDA",0,"00",1)"));
+    ASSERT_EQ(cadastro.importa(caminho), CadastroGestores::Importacao::Importada);
+    const fb::Resultado r = gestores();
+    ASSERT_EQ(r.tamanho(), 3u);
+    EXPECT_EQ(r.valor(2, u"NOME").texto(), u"ANTONIA HOLANDA");
+    EXPECT_EQ(r.valor(2, u"TIPO").texto(), u"1");
+    EXPECT_EQ(r.valor(2, u"CODLO").texto(), u"0100201");
 }
 
 TEST_F(CadastroGestoresTeste, LinhaMalFormadaNaoImportaNada)

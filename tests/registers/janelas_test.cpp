@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QTimer>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -125,6 +126,28 @@ TEST_F(JanelaGestoresTeste, OkECancelarSoEditandoInserirSoConsultando)
     EXPECT_TRUE(gestores().vazio());
 }
 
+// Enter does what Space does on the focused button, and runs the search from the search box.
+TEST_F(JanelaGestoresTeste, EnterApertaOBotaoEPesquisaNaCaixaDePesquisa)
+{
+    inst.executa(u"INSERT INTO RERED_GEST (CODIGO, NOME, CPF) VALUES (1, 'ANA', '52998224725');"
+                 u"INSERT INTO RERED_GEST (CODIGO, NOME, CPF) VALUES (2, 'BRUNO', '52998224725');"_s);
+    janela.pesquisar();
+    ASSERT_EQ(janela.grade()->model()->rowCount(), 2);
+    janela.abas()->setCurrentIndex(1);
+    janela.textoPesquisa()->setFocus();
+    janela.textoPesquisa()->setText(u"BRU"_s);
+    EXPECT_TRUE(tecla(Qt::Key_Return));
+    EXPECT_EQ(janela.grade()->model()->rowCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), janela.textoPesquisa());
+
+    janela.botaoInserir()->setFocus();
+    EXPECT_TRUE(tecla(Qt::Key_Return));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela.editando(); }, 2000)) << "Enter pressed \"&Inserir\"";
+    janela.botaoCancelar()->setFocus();
+    EXPECT_TRUE(tecla(Qt::Key_Enter));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela.editando(); }, 2000));
+}
+
 TEST_F(JanelaGestoresTeste, EnterESetasPassamDeCampoEmCampo)
 {
     janela.inserir();
@@ -159,7 +182,7 @@ TEST_F(JanelaGestoresTeste, SairDoCodigoDaUnidadeProcuraAUnidade)
         bool avisa;
     } casos[] = {
         {"0100501", "0100501", "FUNDO MUNICIPAL DE SAÚDE", false},
-        {"0100502", "", "", true}, // no budget allocation
+        {"0100502", "0100502", "", true}, // no budget allocation: refused, kept for correction
         {"", "", "", false},
     };
     for (const auto& c : casos) {
@@ -174,7 +197,36 @@ TEST_F(JanelaGestoresTeste, SairDoCodigoDaUnidadeProcuraAUnidade)
             EXPECT_EQ(janela.nomeUnidade()->text(), QString::fromUtf8(c.nome));
         }
         EXPECT_EQ(mensagens.textos(), c.avisa ? QStringList{"Código Não Localizado..."} : QStringList());
+        EXPECT_EQ(QApplication::focusWidget(), c.avisa ? janela.campoUnidade() : controle("NOME"))
+            << "an unknown code gets the focus back";
     }
+}
+
+// The code picked, then changed by hand and never left: "&Ok" looks it up too, and an unknown one
+// is neither saved nor shown under the unit picked before.
+TEST_F(JanelaGestoresTeste, CodigoAlteradoAMaoEOkSemSairNaoGravaUnidadeDesconhecida)
+{
+    janela.inserir();
+    janela.campoUnidade()->setText(u"0100501"_s);
+    controle("NOME")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(janela.nomeUnidade()->text(), u"FUNDO MUNICIPAL DE SAÚDE");
+    edit("NOME")->setText(u"JOSÉ DA SILVA"_s);
+    edit("CPF")->setText(u"529.982.247-25"_s);
+    janela.campoUnidade()->setFocus(Qt::TabFocusReason);
+    janela.campoUnidade()->setText(u"0100501X"_s);
+    janela.ok();
+    EXPECT_EQ(mensagens.textos(), QStringList{u"Código Não Localizado..."_s});
+    EXPECT_TRUE(janela.editando());
+    EXPECT_TRUE(janela.nomeUnidade()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), janela.campoUnidade());
+    EXPECT_TRUE(gestores().vazio());
+
+    janela.campoUnidade()->setText(u"0100201"_s);
+    janela.ok();
+    ASSERT_FALSE(janela.editando());
+    ASSERT_EQ(gestores().tamanho(), 1u);
+    EXPECT_EQ(gestores().valor(0, u"CODLO").texto(), u"0100201");
+    EXPECT_EQ(janela.nomeUnidade()->text(), u"GABINETE DO PREFEITO");
 }
 
 // Acts on the unit picker once MostraModal has put it on screen.

@@ -197,10 +197,26 @@ TEST_F(JanelaObrasTeste, OrgaoDigitadoMostraONome)
     janela.campoOrgao()->setText(QStringLiteral("0105"));
     edit(QStringLiteral("Código:"))->setFocus();
     EXPECT_EQ(janela.nomeOrgao()->text(), u"SAÚDE");
+    edit(QStringLiteral("Código:"))->setText(QStringLiteral("5"));
+    janela.ok();
+    ASSERT_FALSE(janela.editando());
+    EXPECT_EQ(janela.nomeOrgao()->text(), u"SAÚDE");
+
+    // a new work starts without the unit of the one shown before
+    janela.inserir();
+    EXPECT_TRUE(janela.nomeOrgao()->text().isEmpty());
+
+    // an unknown code is refused when the field is left, and again by "&Ok"
     janela.campoOrgao()->setFocus();
     janela.campoOrgao()->setText(QStringLiteral("0909"));
     edit(QStringLiteral("Código:"))->setFocus();
-    EXPECT_EQ(janela.campoOrgao()->text(), u"0909"); // an unknown code stays as typed
+    EXPECT_EQ(mensagens.textos(), QStringList{obras::OrgaoNaoEncontrado});
+    EXPECT_EQ(QApplication::focusWidget(), janela.campoOrgao());
+    EXPECT_TRUE(janela.nomeOrgao()->text().isEmpty());
+    edit(QStringLiteral("Código:"))->setText(QStringLiteral("6"));
+    janela.ok();
+    EXPECT_TRUE(janela.editando());
+    EXPECT_EQ(obras().tamanho(), 1u);
 }
 
 } // namespace

@@ -116,3 +116,20 @@ TEST_F(JanelaOrgaos, RecusaDoBancoMostraATraducaoEMantemOQueFoiDigitado)
     EXPECT_EQ(empresa(2).valor(0, u"NOME").texto(), u"CÂMARA MUNICIPAL DE TESTE");
     EXPECT_EQ(empresa(2).valor(0, u"BAIRRO").texto(), u"CENTRO");
 }
+
+// The name is required: its blank is refused before the save, with the message that names the
+// field and the focus on it, never with the database's own English.
+TEST_F(JanelaOrgaos, NomeEmBrancoAvisaAntesDeGravar)
+{
+    TfrmOrgaoSIM j(conexao);
+    j.show();
+    QApplication::setActiveWindow(&j);
+    j.abreLinha(0);
+    j.alterar();
+    edit(j, u"NOME"_s)->clear();
+    j.botaoOk()->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{u"O Campo 'Nome do Orgão' deve ser preenchido!!"_s});
+    EXPECT_TRUE(j.editando());
+    EXPECT_EQ(QApplication::focusWidget(), edit(j, u"NOME"_s));
+    EXPECT_EQ(empresa(2).valor(0, u"NOME").texto(), u"CÂMARA MUNICIPAL");
+}

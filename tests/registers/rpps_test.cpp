@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -214,6 +215,35 @@ TEST_F(CadastroRppsTeste, ParcelamentoNumeradoPeloBanco)
 
 class JanelasRppsTeste : public BaseCadastro {
 protected:
+    JanelasRppsTeste()
+    {
+        inst.executa(u"INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (9, 'JOÃO GESTOR', '111.444.777-35', '02');"
+                     u"INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES (501, 1, '1', '234', '12345-6');"_s);
+    }
+    static QLineEdit* edit(QWidget& janela, const QString& rotulo)
+    {
+        for (QLabel* l : janela.findChildren<QLabel*>())
+            if (l->text() == rotulo)
+                return qobject_cast<QLineEdit*>(l->buddy());
+        ADD_FAILURE() << "sem o campo " << rotulo.toStdString();
+        return nullptr;
+    }
+    // The name shown beside a lookup field.
+    static QLabel* nome(QWidget& janela, const QString& rotulo)
+    {
+        for (QLabel* l : janela.findChildren<QLabel*>())
+            if (l->accessibleName() == u"Nome: "_s + rotulo)
+                return l;
+        return nullptr;
+    }
+    // Types `texto` in the field and leaves it with Enter, for the next field.
+    static void digitaESai(QLineEdit* campo, const QString& texto)
+    {
+        campo->setFocus(Qt::TabFocusReason);
+        campo->setText(texto);
+        QTest::keyClick(campo, Qt::Key_Return);
+        QApplication::processEvents();
+    }
     MensageiroGravador mensagens;
 };
 
@@ -244,18 +274,57 @@ TEST_F(JanelasRppsTeste, CadaCadastroAbreComSeuTituloECampos)
     }
 }
 
+// The entity, the manager's CPF and the bank account are looked up when their field is left: found,
+// their name shows beside the field; unknown, the message and the focus back, and no save.
+TEST_F(JanelasRppsTeste, CodigosProcuradosAoSairDoCampo)
+{
+    TFrmRPPS janela(conexao, *rpps::definicao(u"TFrmRPPSComite"_s));
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    janela.inserir();
+    QLineEdit* entidade = edit(janela, u"Entidade"_s);
+    QLineEdit* cpf = edit(janela, u"CPF do Gestor"_s);
+    ASSERT_TRUE(entidade && cpf && nome(janela, u"Entidade"_s) && nome(janela, u"CPF do Gestor"_s));
+    const struct {
+        QLineEdit* campo;
+        QString digitado;
+        QString nome; // empty: refused
+    } casos[] = {
+        {entidade, u"99"_s, {}},
+        {entidade, u"abc"_s, {}},
+        {entidade, u"1"_s, u"PREFEITURA MUNICIPAL"_s},
+        {cpf, u"111.444"_s, {}},
+        {cpf, u"11144477735"_s, u"JOÃO GESTOR"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        mensagens.mensagens.clear();
+        digitaESai(c.campo, c.digitado);
+        const QString rotulo = c.campo == entidade ? u"Entidade"_s : u"CPF do Gestor"_s;
+        EXPECT_EQ(nome(janela, rotulo)->text(), c.nome);
+        EXPECT_EQ(mensagens.mensagens.size(), c.nome.isEmpty() ? 1u : 0u);
+        EXPECT_EQ(QApplication::focusWidget() == c.campo, c.nome.isEmpty());
+    }
+    cpf->setText(u"111.444"_s);
+    janela.ok();
+    EXPECT_TRUE(janela.editando()) << "an unknown CPF is not saved";
+    EXPECT_TRUE(mensagens.textos().last().startsWith(u"CPF do Gestor não cadastrado"_s));
+
+    TFrmRPPS investimento(conexao, *rpps::definicao(u"TFrmRPPSInvestimento"_s));
+    investimento.show();
+    QApplication::setActiveWindow(&investimento);
+    investimento.inserir();
+    digitaESai(edit(investimento, u"Conta Bancária"_s), u"501"_s);
+    EXPECT_EQ(nome(investimento, u"Conta Bancária"_s)->text(), u"Banco: 1 - Agencia: 234 - Conta: 12345-6");
+}
+
 TEST_F(JanelasRppsTeste, ComiteDigitadoNaJanelaEGravado)
 {
     inst.executa(u"INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, TIPO) VALUES (10, 'D');"_s);
     TFrmRPPS janela(conexao, *rpps::definicao(u"TFrmRPPSComite"_s));
     janela.show();
     QApplication::processEvents();
-    const auto edit = [&](const QString& rotulo) -> QLineEdit* {
-        for (QLabel* l : janela.findChildren<QLabel*>())
-            if (l->text() == rotulo)
-                return qobject_cast<QLineEdit*>(l->buddy());
-        return nullptr;
-    };
+    const auto edit = [&](const QString& rotulo) { return JanelasRppsTeste::edit(janela, rotulo); };
     janela.inserir();
     edit(u"Cód. Comitê"_s)->setText(u"3"_s);
     edit(u"Entidade"_s)->setText(u"1"_s);

@@ -191,6 +191,20 @@ TEST_F(CodigosTribunal, UnidadeDeReceitaIdaEVolta)
     EXPECT_TRUE(nulo(u"SELECT TCECE_REC FROM CADCLI"_s));
 }
 
+// A code that names no budget unit by its court codes but is the organ's and the unit's numbers
+// the run writes into the files (as the demo installation stores "0301") is named after that unit.
+TEST_F(CodigosTribunal, UnidadeDeReceitaLidaComoOrgaoEUnidade)
+{
+    t.instalacao.executa(u"UPDATE CADCLI SET TCECE_REC = '0202';"_s);
+    UnidadeReceita u(t.conexao());
+    u.abre();
+    EXPECT_EQ(u.nome(), u"PROCURADORIA GERAL");
+    u.define(u"0999"_s);
+    EXPECT_EQ(u.nome(), QString());
+    u.define(u"0105"_s); // the court codes first: power 01, secretariat 05
+    EXPECT_EQ(u.nome(), u"SECRETARIA DE SAÚDE");
+}
+
 // The managing unit's court number typed here is the unit of the next run's daily accounting
 // balances (307 BE.BAL).
 TEST(CodigosTribunalBalancete, CodigoDaUnidadeGestoraChegaAoBAL)

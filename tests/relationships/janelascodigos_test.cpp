@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QtTest/QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -67,6 +68,9 @@ TEST_F(JanelasCodigos, ContaBancariaVerdeSoComOsDoisCodigosESalva)
     ASSERT_EQ(m->rowCount(), 8);
     const int convenio = 5; // account 6, without organ and unit
     EXPECT_EQ(m->index(convenio, 2).data().toString(), u"004");
+    // amounts and dates as an accountant reads them
+    EXPECT_EQ(m->index(1, 6).data().toString(), u"90.000,50");
+    EXPECT_EQ(m->index(1, 5).data().toString(), u"01/01/2026");
     EXPECT_EQ(m->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), Verde);
     EXPECT_EQ(m->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), Verde);
     EXPECT_FALSE(m->flags(m->index(0, 2)) & Qt::ItemIsEditable);
@@ -104,6 +108,49 @@ TEST_F(JanelasCodigos, UnidadeGestoraRecusadaMostraOErroEMantemOQueFoiDigitado)
     j->botaoSalvar()->click();
     EXPECT_EQ(mensagens.textos(), QStringList{u"Alteração Salva Com Sucesso!"_s});
     EXPECT_EQ(umValor(u"SELECT CODTCE || ' ' || DT_LEI FROM TABUNIDADE WHERE CODLO = '0201'"_s), u"4 2001-02-28");
+}
+
+// The law's number takes digits only and its date is checked as it is typed: what is neither never
+// reaches the database as a raw conversion error.
+TEST_F(JanelasCodigos, NumeroEDataDaLeiConferidosAoDigitar)
+{
+    std::unique_ptr<FrmRelacionamento> j(criaSIMUnidade(conexao, nullptr));
+    j->show();
+    QApplication::setActiveWindow(j.get());
+    QTableView* g = j->grade();
+    QAbstractItemModel* m = g->model();
+    const auto digita = [&](int coluna, const QString& texto) {
+        g->setCurrentIndex(m->index(0, coluna)); // the grid edits the current cell
+        QApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor) {
+            ADD_FAILURE() << "sem editor na coluna " << coluna;
+            return static_cast<QLineEdit*>(nullptr);
+        }
+        editor->clear();
+        editor->home(false);
+        QTest::keyClicks(editor, texto);
+        return editor;
+    };
+    QLineEdit* lei = digita(4, u"abc12x3"_s);
+    ASSERT_TRUE(lei);
+    EXPECT_EQ(lei->text(), u"123");
+    QTest::keyClick(lei, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(m->index(0, 4).data().toString(), u"123");
+
+    QLineEdit* data = digita(5, u"31022026"_s);
+    ASSERT_TRUE(data);
+    j->botaoSalvar()->click();
+    EXPECT_EQ(mensagens.textos(), QStringList{u"Data inválida, favor redigitá-la."_s});
+    EXPECT_EQ(umValor(u"SELECT COALESCE(LEI_NUMERO, '-') FROM TABUNIDADE WHERE CODLO = '0201'"_s), u"12")
+        << "nothing saved while the cell holds no date";
+    data->clear();
+    data->home(false);
+    QTest::keyClicks(data, u"28022026"_s);
+    j->botaoSalvar()->click();
+    EXPECT_EQ(mensagens.textos().last(), u"Alteração Salva Com Sucesso!");
+    EXPECT_EQ(umValor(u"SELECT LEI_NUMERO || ' ' || DT_LEI FROM TABUNIDADE WHERE CODLO = '0201'"_s), u"123 2026-02-28");
 }
 
 TEST_F(JanelasCodigos, PoderesEUnidadesOrcamentariasAbremESalvam)

@@ -7,6 +7,7 @@
 #include "app/win1252.h"
 #include "relationships/frmpesquisatce.h"
 #include "relationships/frmrelacionamento.h"
+#include "plataforma/processo.h"
 #include "ui/apoioui.h"
 #include "ui/telas.h"
 #include "utilities/frmcaminhonotas.h"
@@ -174,7 +175,7 @@ TEST_F(JanelasRelacionamento, ImportadorMostraOProgressoEOsAvisos)
     f.write(win1252::codifica(u"1                   Exercício Corrente\r\n\r\n2                   Anteriores\r\n"_s));
     f.close();
     FrmImportaXML importador(txt, xml);
-    EXPECT_EQ(importador.caminho()->text(), txt.toUpper());
+    EXPECT_EQ(importador.caminho()->text(), txt) << "the path keeps its letter case";
     importador.ok();
     EXPECT_EQ(mensagens.textos(), QStringList{u"Importação Concluida!"_s});
     EXPECT_EQ(importador.progresso()->maximum(), 3);
@@ -185,7 +186,8 @@ TEST_F(JanelasRelacionamento, ImportadorMostraOProgressoEOsAvisos)
 TEST_F(JanelasRelacionamento, CaminhoDoEditorGravaOParametro)
 {
     TfrmCaminhoNotas j(conexao);
-    EXPECT_TRUE(j.caminho()->text().isEmpty());
+    // nothing stored yet: the desktop's opener of text files is proposed (nothing where there is none)
+    EXPECT_EQ(j.caminho()->text(), plataforma::editorTextoPadrao());
     j.caminho()->setText(u"/usr/bin/gedit"_s);
     j.salvar();
     EXPECT_EQ(mensagens.textos(), QStringList{u"Parâmetro Salvo Com Sucesso!"_s});

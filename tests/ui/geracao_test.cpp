@@ -9,6 +9,7 @@
 #include "engine/formatadores.h"
 #include "engine/trabalho.h"
 #include "ui/aguarde.h"
+#include "ui/barragrupos.h"
 #include "ui/geracao.h"
 #include "ui/opendiretorio.h"
 #include "ui/principal.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtCore/qtestsupport_core.h>
@@ -374,7 +376,8 @@ TEST_F(TelaGeracao, ExecucaoComErrosPreencheListaDeStatusEAbaDeErros)
     EXPECT_EQ(celula(1, ModeloErros::SEQ), u"0");
     EXPECT_EQ(t->gradeErros()->columnWidth(ModeloErros::ID), 8 * 19); // "ARQUIVO OBRIGATÓRIO"
     EXPECT_EQ(t->gradeErros()->columnWidth(ModeloErros::SEQ), 10 * 5); // the title "CAMPO"
-    EXPECT_EQ(t->gradeErros()->columnWidth(ModeloErros::TIPO), 8 * 35);
+    // the file's title: its longest value, less where the screen is short of room
+    EXPECT_LE(t->gradeErros()->columnWidth(ModeloErros::TIPO), 8 * 35);
 
     // the note box shows the current cell in full
     t->gradeErros()->setCurrentIndex(m->index(0, ModeloErros::CORRIGIR));
@@ -533,7 +536,10 @@ TEST_F(TelaGeracao, CancelarParaDepoisDoArquivoEmCursoComATelaRespondendo)
     EXPECT_FALSE(botao(*t, u"Imprimir Oficio"_s)->isEnabled());
     EXPECT_TRUE(botao(*t, u"Cancelar"_s)->isEnabled());
     EXPECT_FALSE(controle<QLineEdit>(*t, u"edMunicipio"_s)->isEnabled());
-    EXPECT_FALSE(principal.menuBar()->isEnabled()); // no other screen shares the connection meanwhile
+    // no other screen shares the connection meanwhile
+    for (QAction* menu : principal.menuBar()->actions())
+        EXPECT_FALSE(menu->isEnabled()) << menu->text().toStdString();
+    EXPECT_FALSE(principal.barraLateral()->isEnabled());
     const Tfrmaguarde* aguarde = t->findChild<Tfrmaguarde*>();
     ASSERT_NE(aguarde, nullptr);
     EXPECT_TRUE(aguarde->isVisible());
@@ -566,7 +572,9 @@ TEST_F(TelaGeracao, CancelarParaDepoisDoArquivoEmCursoComATelaRespondendo)
     EXPECT_TRUE(botao(*t, u"Imprimir Erros"_s)->isVisible());
     EXPECT_FALSE(botao(*t, u"Imprimir Oficio"_s)->isEnabled());
     EXPECT_TRUE(botao(*t, u"Gerar Arquivos"_s)->isEnabled());
-    EXPECT_TRUE(principal.menuBar()->isEnabled());
+    for (QAction* menu : principal.menuBar()->actions())
+        EXPECT_TRUE(menu->isEnabled()) << menu->text().toStdString();
+    EXPECT_TRUE(principal.barraLateral()->isEnabled());
     EXPECT_FALSE(aguarde->isVisible());
     EXPECT_FALSE(QFile::exists(gerado(u"CB202602.BAS"_s)));
 }
@@ -602,8 +610,25 @@ TEST_F(TelaGeracao, FecharDuranteAExecucaoCancelaEFechaAoTerminar)
     botao(*t, u"Gerar Arquivos"_s)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return t->listaStatus()->topLevelItemCount() == 1; }, 20000));
 
+    // "Sair" of the panel and the child window's own buttons stay usable during the run
+    QAction* sair = nullptr;
+    QWidget* botaoSair = nullptr;
+    for (QToolBar* painel : principal.findChildren<QToolBar*>())
+        for (QAction* a : painel->actions())
+            if (a->text() == u"Sair") {
+                sair = a;
+                botaoSair = painel->widgetForAction(a);
+            }
+    ASSERT_TRUE(sair && botaoSair);
+    EXPECT_TRUE(botaoSair->isEnabled());
+    // the maximized child window's buttons sit in the menu bar's corner
+    EXPECT_TRUE(principal.menuBar()->isEnabled());
+    if (QWidget* botoesFilha = principal.menuBar()->cornerWidget(Qt::TopRightCorner)) {
+        EXPECT_TRUE(botoesFilha->isEnabled());
+    }
+
     // closing the child window asks first; "Não" leaves the run alone
-    principal.navegador().sair();
+    sair->trigger();
     ASSERT_EQ(mensagens_.perguntas.size(), 1u);
     EXPECT_EQ(mensagens_.perguntas[0].titulo, u"Atenção");
     EXPECT_TRUE(mensagens_.perguntas[0].texto.startsWith(u"Há uma Geração de Arquivos em andamento."_s));
@@ -613,7 +638,7 @@ TEST_F(TelaGeracao, FecharDuranteAExecucaoCancelaEFechaAoTerminar)
 
     // "Sim": the run is cancelled and the window stays until it has stopped
     mensagens_.respostaConfirma = true;
-    principal.navegador().sair();
+    sair->trigger();
     EXPECT_EQ(mensagens_.perguntas.size(), 2u);
     EXPECT_TRUE(t);
     EXPECT_FALSE(botao(*t, u"Cancelar"_s)->isEnabled());
@@ -943,4 +968,30 @@ TEST_F(TelaGeracao, BotoesDaPastaEDaEntidade)
     escolhe.start(20);
     controle<QToolButton>(*t, u"btnDiretorio"_s)->click();
     EXPECT_EQ(QDir(controle<QLineEdit>(*t, u"edCaminho"_s)->text()), QDir(saida()));
+}
+
+// After a run with errors, on the 1366 x 768 screen: the columns that say what is wrong and how to
+// solve it are on screen without scrolling (a long text cut, whole in its tooltip), and the record
+// bar of the last file no longer reads as the run's count.
+TEST_F(TelaGeracao, AbaDeErrosEm1366MostraErroESolucao)
+{
+    const auto janela = janelaPrincipal();
+    TFrmPrincipalRERED& principal = *janela;
+    principal.resize(1366, 700);
+    TfrmGeraArquivoTXT* t = abreGeracao(principal);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(gera(*t));
+    ASSERT_TRUE(t->abas()->isTabVisible(TfrmGeraArquivoTXT::AbaErros));
+    QApplication::processEvents();
+    QTableView* g = t->gradeErros();
+    const int visivel = g->viewport()->width();
+    for (int c : {ModeloErros::ERRO, ModeloErros::SOLUCAO}) {
+        const int inicio = g->columnViewportPosition(c);
+        EXPECT_GE(inicio, 0) << c;
+        EXPECT_LE(inicio + g->columnWidth(c), visivel) << c;
+        EXPECT_GE(g->columnWidth(c), 150) << c;
+    }
+    const QModelIndex erro = g->model()->index(0, ModeloErros::ERRO);
+    EXPECT_EQ(erro.data(Qt::ToolTipRole).toString(), t->modeloErros().textoCompleto(erro));
+    EXPECT_TRUE(t->barraParcial()->text().isEmpty()) << t->barraParcial()->text().toStdString();
 }

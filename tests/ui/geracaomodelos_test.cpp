@@ -127,7 +127,7 @@ TEST(ModeloErros, LargurasPeloMaiorValorOuPeloTituloQuandoMaisLongo)
     ModeloErros m;
     m.carrega({e, erro(5, u"ERRO"_s, Cb, u"ID"_s)});
     m.filtra(u"Erros"_s, Ge); // measured over the whole log, not the rows on show
-    const std::vector<int> l = m.larguras();
+    const std::vector<int> l = m.larguras(100000); // room for every column
     ASSERT_EQ(l.size(), size_t(ModeloErros::Colunas));
     EXPECT_EQ(l[ModeloErros::STATUS], 60);   // "STATUS" (6) is longer than "ERRO" (4)
     EXPECT_EQ(l[ModeloErros::TIPO], 8 * 35); // "106 - CONTAS BANCÁRIAS DO MUNICÍPIO"
@@ -136,6 +136,28 @@ TEST(ModeloErros, LargurasPeloMaiorValorOuPeloTituloQuandoMaisLongo)
     EXPECT_EQ(l[ModeloErros::ERRO], 8 * 11); // "CAMPO VAZIO" against "ERRO"
     EXPECT_EQ(l[ModeloErros::SOLUCAO], 10 * 22);
     EXPECT_EQ(l[ModeloErros::LINHA], 8 * 600); // the line as its cell shows it
+}
+
+// On a screen of 1366 pixels the grid has about 1060: what the error is and how to solve it come
+// before the value and the line, whatever their lengths.
+TEST(ModeloErros, ErroESolucaoCabemNaLarguraVisivel)
+{
+    RegistroErro e = erro(12, u"ERRO"_s, u"612 - LIQUIDAÇÕES DE EMPENHOS DA DESPESA ORÇAMENTÁRIA"_s,
+                          u"CPF DO CREDOR: 123.456.789-09 - FULANO DE TAL DA SILVA"_s, QString(700, u'x'));
+    e.ERRO = QString(120, u'E');
+    e.CORRIGIR = QString(90, u'C');
+    e.SOLUCAO = QString(150, u'S');
+    ModeloErros m;
+    m.carrega({e});
+    for (int visivel : {1060, 900}) {
+        const std::vector<int> l = m.larguras(visivel);
+        int ateSolucao = 0;
+        for (int c = ModeloErros::STATUS; c <= ModeloErros::SOLUCAO; ++c)
+            ateSolucao += l[size_t(c)];
+        EXPECT_LE(ateSolucao, visivel) << visivel;
+        EXPECT_GE(l[ModeloErros::ERRO], visivel / 5) << visivel;
+        EXPECT_EQ(l[ModeloErros::SOLUCAO], l[ModeloErros::ERRO]) << visivel;
+    }
 }
 
 TEST(ListaStatus, ColunasElasticasECoresAlternadas)

@@ -4,8 +4,11 @@
 #include "ui/opendiretorio.h"
 
 #include <QDir>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest/QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -94,4 +97,28 @@ TEST(OpenDiretorio, NovaPastaDeletaPastaESelecionar)
     clica(janela, u"Sair"_s);
     EXPECT_EQ(janela.result(), QDialog::Rejected);
     EXPECT_EQ(janela.DiretorioSelecionado(), QString());
+}
+
+// The picker opens on the folder it is given (the remembered one), selected and on screen however
+// deep it lies, not on the top of the tree.
+TEST(OpenDiretorio, AbreNaPastaDadaVisivelNaArvore)
+{
+    QTemporaryDir tmp;
+    const QString funda = tmp.path() + u"/a/b/c/d/e"_s;
+    ASSERT_TRUE(QDir().mkpath(funda));
+    TfrmOpenDiretorio janela;
+    janela.mostraPasta(funda); // before the window is shown, as the screens that open it do
+    janela.show();
+    auto* arvore = janela.findChild<QTreeView*>();
+    ASSERT_NE(arvore, nullptr);
+    const auto* modelo = static_cast<const QFileSystemModel*>(arvore->model());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRect r = arvore->visualRect(arvore->currentIndex());
+            return QDir(modelo->filePath(arvore->currentIndex())) == QDir(funda) && !r.isEmpty()
+                   && arvore->viewport()->rect().contains(r.center());
+        },
+        5000))
+        << "current: " << modelo->filePath(arvore->currentIndex()).toStdString();
+    EXPECT_EQ(janela.status(), QDir::toNativeSeparators(funda) + QDir::separator());
 }

@@ -34,8 +34,13 @@ TEST(TraducaoQt, BotoesPadraoEMenuDeEdicaoEmPortugues)
     EXPECT_TRUE(itens.contains(QStringLiteral("Desfazer"))) << itens.join(u", ").toStdString();
     EXPECT_TRUE(itens.contains(QStringLiteral("Colar"))) << itens.join(u", ").toStdString();
 
-    // the translator removed, the rest of the tests see Qt's texts as they were
-    QCoreApplication::removeTranslator(traducao.get());
+    // the file dialogs' type column, which Qt's translation lacks
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Pasta"));
+
+    // the translator deleted (with the texts it completes), the rest of the tests see Qt's texts
+    // as they were
+    traducao.reset();
     EXPECT_EQ(QMessageBox(QMessageBox::NoIcon, {}, {}, QMessageBox::Yes).button(QMessageBox::Yes)->text().remove(u'&'),
               QStringLiteral("Yes"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Folder"));
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,7 +29,12 @@ TEST(TelaImportaFolha, ImportaODemoERecusaACopiaDanificada)
     EXPECT_EQ(tela.combomes()->currentIndex(), -1);
     EXPECT_TRUE(tela.CheckApaga()->isChecked());
 
-    tela.edCaminho()->setText(inst.pasta() + u"FOLHA/"_s);
+    // typed as a user types it: the folder keeps its letter case (the file system tells them apart)
+    const QString pasta = inst.pasta() + u"FOLHA/"_s;
+    ASSERT_NE(pasta, pasta.toUpper());
+    tela.edCaminho()->clear();
+    QTest::keyClicks(tela.edCaminho(), pasta);
+    EXPECT_EQ(tela.edCaminho()->text(), pasta);
     tela.BitImportarClick();
     EXPECT_EQ(mensagens.textos(), QStringList{u"Selecione o Mês de Referência Antes de Continuar!"_s});
     // The folder is remembered even when the month is missing.
@@ -38,6 +44,7 @@ TEST(TelaImportaFolha, ImportaODemoERecusaACopiaDanificada)
     tela.BitImportarClick();
     EXPECT_EQ(mensagens.textos().last(), u"Fim da Importação do(s) Arquivo(s)!");
     const int registros[] = {3, 1, 1, 2, 1, 2, 1, 2, 4};
+    EXPECT_EQ(TfrmImportaFolha(conexao).edCaminho()->text(), pasta) << "shown again as it was typed";
     for (int i = 0; i < 9; ++i) {
         EXPECT_FALSE(tela.V(i)->isHidden()) << i;
         EXPECT_TRUE(tela.X(i)->isHidden()) << i;

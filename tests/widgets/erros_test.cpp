@@ -91,3 +91,35 @@ TEST_F(AppException, ReaberturaQueFalhaMostraMaisUmaCaixaESemLaco)
     EXPECT_TRUE(mensagens_.mensagens[1].texto.startsWith(u"O seguinte erro ocorreu...\rErro:"_s));
     EXPECT_FALSE(inalcancavel.conectada());
 }
+
+// A refused save whose message none of the save checks knows: the real database errors of a blank
+// required column and of a text that is no date reach the user as their Portuguese boxes, not as
+// the general box around the server's English.
+TEST_F(AppException, RecusaDeGravacaoDesconhecidaUsaATraducaoDoTipoDeErro)
+{
+    fb::Banco& banco = conexao_->banco();
+    const auto erroDe = [&](const QString& sql) {
+        try {
+            banco.consulta(sql);
+        } catch (const fb::Erro& e) {
+            return e;
+        }
+        ADD_FAILURE() << "não falhou: " << sql.toStdString();
+        return fb::Erro({}, 0, {});
+    };
+    mostraRecusa(*conexao_, erroDe(u"SELECT CAST('31022026' AS DATE) FROM RDB$DATABASE"_s));
+    ASSERT_EQ(mensagens_.mensagens.size(), 1u);
+    EXPECT_TRUE(mensagens_.textos()[0].startsWith(u"Data ou Número Inválido."_s)) << mensagens_.textos()[0].toStdString();
+
+    instalacao_->executa(u"INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (77, 'FUNDO');"_s);
+    fb::Transacao t = banco.inicia();
+    try {
+        t.executa(u"UPDATE TABEMPRESA SET NOME = NULL WHERE EMPRESA = 77"_s);
+        ADD_FAILURE() << "um nome nulo foi aceito";
+    } catch (const fb::Erro& e) {
+        mostraRecusa(*conexao_, e);
+    }
+    t.desfaz();
+    ASSERT_EQ(mensagens_.mensagens.size(), 2u);
+    EXPECT_EQ(mensagens_.textos()[1], u"O Campo 'NOME' deve ser preenchido!!");
+}
