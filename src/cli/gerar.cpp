@@ -1,6 +1,7 @@
 // rered-cli gerar: a whole generation run with every parameter of the generation screen.
 
 #include "app/arquivos.h"
+#include "app/arquivosaida.h"
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
 #include "comando.h"
@@ -13,7 +14,6 @@
 #include "plataforma/terminal.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -119,16 +119,6 @@ QString imagemTexto(ImagemStatus i)
     case ImagemStatus::Advertencia: return QStringLiteral("Advertência");
     }
     return {};
-}
-
-// Writes the whole file or nothing; the cause of a failure goes to `erro`.
-bool gravaTexto(const QString& caminho, const QByteArray& conteudo, QString* erro)
-{
-    QSaveFile f(caminho);
-    if (f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() && f.commit())
-        return true;
-    *erro = f.errorString();
-    return false;
 }
 
 QJsonDocument resumoJson(const Geracao& g, Desfecho d)
@@ -269,7 +259,7 @@ public:
             const auto grava = [&](const char* opcao, const QByteArray& conteudo) {
                 const QString caminho = linha.value(QString::fromLatin1(opcao));
                 QString erro;
-                if (gravaTexto(caminho, conteudo, &erro))
+                if (ArquivoSaida::grava(caminho, conteudo, &erro))
                     return;
                 cli::erro(QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") + erro);
                 saidasGravadas = false;

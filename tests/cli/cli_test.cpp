@@ -1,9 +1,11 @@
 // rered-cli as a user runs it: exit statuses and messages.
 
 #include "apoio/instalacaoteste.h"
+#include "apoio/tubolido.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -112,6 +114,22 @@ TEST(RereCli, SaidaQueNaoPodeSerGravadaOuVaziaNaoTerminaComoSucesso)
     s = roda(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), json});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(QStringLiteral("Não foi possível gravar ") + json + QStringLiteral(": "))) << s.err.toStdString();
+
+    // a disk that is full when the outputs are flushed: each is named with the cause
+    s = roda(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), QStringLiteral("/dev/full"),
+                                QStringLiteral("--log-sql"), QStringLiteral("/dev/full")});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_EQ(s.err.count(u"Não foi possível gravar /dev/full: não há espaço livre no disco"), 2) << s.err.toStdString();
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile());
+
+    // a pipe is written where it is: its reader gets the summary, and it stays a pipe
+    const QString tubo = inst.pasta() + QStringLiteral("resumo.fifo");
+    TuboLido leitor(tubo);
+    ASSERT_TRUE(leitor.ok());
+    s = roda(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), tubo});
+    EXPECT_EQ(s.status, 0) << s.err.toStdString();
+    EXPECT_TRUE(leitor.lido().contains("\"desfecho\": \"nada_exportado\"")) << leitor.lido().toStdString();
+    EXPECT_FALSE(QFileInfo(tubo).isFile());
 
     s = roda(base + QStringList{QStringLiteral("--saida"), QString()});
     EXPECT_EQ(s.status, 2);
