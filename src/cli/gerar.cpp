@@ -109,6 +109,14 @@ private:
     QString legenda_;
 };
 
+// An output that could not be written, said on stderr as it happens.
+QString falta(const QString& caminho, const QString& causa)
+{
+    const QString texto = QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") + causa;
+    cli::erro(texto);
+    return texto;
+}
+
 QString imagemTexto(ImagemStatus i)
 {
     switch (i) {
@@ -121,9 +129,12 @@ QString imagemTexto(ImagemStatus i)
     return {};
 }
 
-QJsonDocument resumoJson(const Geracao& g, Desfecho d)
+// `faltas`: the outputs asked for that could not be written, each with its cause. A run whose files
+// are complete is "incompleta" while one of them is missing.
+QJsonDocument resumoJson(const Geracao& g, Desfecho d, const QStringList& faltas)
 {
     static const char* const Desfechos[] = {"recusada", "sucesso", "nada_exportado", "com_erros", "cancelada", "falhou"};
+    const bool incompleta = !faltas.isEmpty() && (d == Desfecho::Sucesso || d == Desfecho::NadaExportado);
     QJsonArray status;
     for (const LinhaStatus& l : g.status())
         status.append(QJsonObject{{"arquivo", l.arquivo}, {"descricao", l.descricao}, {"linhas", l.linhas},
@@ -134,7 +145,8 @@ QJsonDocument resumoJson(const Geracao& g, Desfecho d)
         erros.append(QJsonObject{{"SEQ", e.SEQ}, {"STATUS", e.STATUS}, {"TIPO", e.TIPO}, {"ID", e.ID},
                                  {"ERRO", e.ERRO}, {"SOLUCAO", e.SOLUCAO}, {"CORRIGIR", e.CORRIGIR},
                                  {"LINHA", e.LINHA}});
-    return QJsonDocument(QJsonObject{{"desfecho", QString::fromLatin1(Desfechos[int(d)])},
+    return QJsonDocument(QJsonObject{{"desfecho", incompleta ? QStringLiteral("incompleta") : QString::fromLatin1(Desfechos[int(d)])},
+                                     {"saidas_nao_gravadas", QJsonArray::fromStringList(faltas)},
                                      {"nome_lote", g.valores().NomeLote},
                                      {"pasta_saida", arquivos::caminhoNativo(g.valores().PastaSaida)},
                                      {"arquivo_zip", g.arquivoZip()},
@@ -255,21 +267,22 @@ public:
             relata(g);
             // Every output asked for that could not be written is named with its cause, and the
             // run does not end as a success.
-            bool saidasGravadas = r.avisos.isEmpty();
+            QStringList faltas;
+            for (const QString& aviso : r.avisos)
+                faltas << linhasDeTela(aviso);
             const auto grava = [&](const char* opcao, const QByteArray& conteudo) {
                 const QString caminho = linha.value(QString::fromLatin1(opcao));
                 QString erro;
-                if (ArquivoSaida::grava(caminho, conteudo, &erro))
-                    return;
-                cli::erro(QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") + erro);
-                saidasGravadas = false;
+                if (!ArquivoSaida::grava(caminho, conteudo, &erro))
+                    faltas << falta(caminho, erro);
             };
             if (r.desfecho != Desfecho::Recusada && r.desfecho != Desfecho::Falhou)
-                saidasGravadas = imprime(linha, g, conexao) && saidasGravadas;
+                imprime(linha, g, conexao, faltas);
             if (linha.isSet(QStringLiteral("log-sql")))
                 grava("log-sql", obs.sqlLog.toUtf8());
             if (linha.isSet(QStringLiteral("resumo-json")))
-                grava("resumo-json", resumoJson(g, r.desfecho).toJson());
+                grava("resumo-json", resumoJson(g, r.desfecho, faltas).toJson());
+            const bool saidasGravadas = faltas.isEmpty();
             switch (r.desfecho) {
             case Desfecho::Sucesso:
             case Desfecho::NadaExportado: return saidasGravadas ? 0 : 2;
@@ -352,19 +365,16 @@ private:
         return true;
     }
 
-    // The three printed reports as PDF files, from this run's data; false when one asked for could
-    // not be written.
-    static bool imprime(const QCommandLineParser& l, Geracao& g, Conexao& conexao)
+    // The three printed reports as PDF files, from this run's data; each one asked for that could not
+    // be written goes to `faltas`.
+    static void imprime(const QCommandLineParser& l, Geracao& g, Conexao& conexao, QStringList& faltas)
     {
-        bool ok = true;
-        auto grava = [&ok](const QString& caminho, const documento::Documento& d) {
+        auto grava = [&faltas](const QString& caminho, const documento::Documento& d) {
             QString erro;
-            if (documento::gravaPdf(caminho, d, &erro)) {
+            if (documento::gravaPdf(caminho, d, &erro))
                 cli::saida(QStringLiteral("PDF gravado: ") + caminho);
-                return;
-            }
-            cli::erro(QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") + erro);
-            ok = false;
+            else
+                faltas << falta(caminho, erro);
         };
         const DadosCliente cliente = g.cliente();
         if (l.isSet(QStringLiteral("pdf-erros")))
@@ -379,11 +389,10 @@ private:
             if (g.etiqueta()) {
                 grava(l.value(QStringLiteral("pdf-etiqueta")), relatorios::etiquetas(*g.etiqueta()));
             } else {
-                cli::erro(QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta."));
-                ok = false;
+                faltas << QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta.");
+                cli::erro(faltas.last());
             }
         }
-        return ok;
     }
 
     static void relata(const Geracao& g)

@@ -191,8 +191,12 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
                     if (log_.erros() == 0) {
                         if (zipar_)
                             CompactaArquivos();
-                        mensagem(Icone::Informacao, gerouAlgo_ ? QStringLiteral("Arquivos Gerados Com Sucesso!")
-                                                               : QStringLiteral("Nenhum Arquivo para Ser Exportado....!"));
+                        // A delivery asked for as an archive succeeds only with its archive: without
+                        // it, the warning of step 26 is the run's last word.
+                        if (!gerouAlgo_)
+                            mensagem(Icone::Informacao, QStringLiteral("Nenhum Arquivo para Ser Exportado....!"));
+                        else if (!zipar_ || !zipGravado_.isEmpty())
+                            mensagem(Icone::Informacao, QStringLiteral("Arquivos Gerados Com Sucesso!"));
                         resultado.desfecho = gerouAlgo_ ? Desfecho::Sucesso : Desfecho::NadaExportado;
                         if (log_.total() > 0) {
                             salvaLog();
@@ -245,12 +249,19 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
         if (!zipGravado_.isEmpty()) {
             for (const QString& a : nomesArquivos_)
                 QFile::remove(arquivos::caminhoNativo(a));
-        } else if (!erroZip_.isEmpty()) {
-            avisa(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente")
-                  + QStringLiteral("\rMotivo: ") + erroZip_);
         } else {
-            mensagem(Icone::Informacao,
-                     QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente"));
+            QString texto = QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente");
+            if (!erroZip_.isEmpty())
+                texto += QStringLiteral("\rMotivo: ") + erroZip_;
+            // An archive of this delivery's name that this run did not write holds another run's files.
+            const QString anterior = x.NomeLote.isEmpty() ? QString() : caminhoZip();
+            if (!anterior.isEmpty() && QFile::exists(anterior))
+                texto += QStringLiteral("\rO arquivo ") + anterior
+                         + QStringLiteral(" é de uma geração anterior e não contém os arquivos desta.");
+            if (erroZip_.isEmpty())
+                mensagem(Icone::Informacao, texto);
+            else
+                avisa(texto);
         }
     }
     trava_.reset(); // the folder is free for the next run

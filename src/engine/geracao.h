@@ -98,6 +98,7 @@ private:
     void FinalizaArquivo();
     void montaEtiqueta(const QString& referencia);
     void CompactaArquivos();
+    QString caminhoZip() const; // the run's archive, PastaSaida + NomeLote + ".zip", as a native path
     void salvaLog();
     void gravaTrabalho(const QString& arquivo, const trabalho::Tabela& tabela);
     void avisa(const QString& texto);

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -135,4 +138,63 @@ TEST(RereCli, SaidaQueNaoPodeSerGravadaOuVaziaNaoTerminaComoSucesso)
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(u"Informe o Diretório onde os Arquivos serão Gravados!")) << s.err.toStdString();
     EXPECT_FALSE(QDir(QStringLiteral("P2026")).exists());
+}
+
+// An archive of the delivery's name left by an earlier run, which nobody agreed to replace: the run
+// says so and does not end as a success, and the archive stays as it was.
+TEST(RereCli, ZipAnteriorNaoSubstituidoNaoTerminaComoSucesso)
+{
+    InstalacaoTeste inst;
+    inst.executa(QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2026', 'PREFEITURA');"
+                                "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1);"));
+    inst.fechaAdministrador();
+    const QString saida = inst.pasta() + QStringLiteral("saida");
+    QDir().mkpath(saida);
+    const QString json = inst.pasta() + QStringLiteral("resumo.json");
+    const QStringList base = {QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+                              QStringLiteral("02"), QStringLiteral("--responsabilidade"), QStringLiteral("PR"),
+                              QStringLiteral("--municipio"), QStringLiteral("57"), QStringLiteral("--entidade"),
+                              QStringLiteral("1"), QStringLiteral("--grupos"), QStringLiteral("CTR"), QStringLiteral("--saida"),
+                              saida, QStringLiteral("--zipar"), QStringLiteral("--resumo-json"), json};
+    // the first run makes the program's own tables; then the senders register gets its row
+    ASSERT_EQ(roda(base).status, 0);
+    inst.executa(QStringLiteral("INSERT INTO RERED_RESP (CODIGO, GESTOR_CPF, GESTOR_NOME, GESTOR_CARGO, CONT_CPF, CONT_NOME, "
+                                "CONT_CRC, EMP_CNPJ, EMP_NOME, INF_CPF, INF_NOME, INF_CNPJ, INF_EMPRESA) VALUES (1, "
+                                "'11144477735', 'MARIA GESTORA', '01', '52998224725', 'JOSE CONTADOR', 'CE012345', "
+                                "'11222333000181', 'CONTABIL LTDA', '39053344705', 'ANA INFORMATICA', '11444777000161', "
+                                "'SISTEMAS LTDA');"));
+    inst.fechaAdministrador();
+    Saida s = roda(base);
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+    const QString zip = saida + QStringLiteral("/P2026/057202602P000001.zip");
+    QFile antigo(zip);
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = antigo.readAll();
+    antigo.close();
+
+    // standard input is no terminal and --substituir-zip is not given: the answer is no
+    s = roda(base);
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.err.contains(QStringLiteral("Substituir Arquivo Existente: ") + zip + QStringLiteral("? Não (use --substituir-zip).")))
+        << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(QStringLiteral("Não foi possível zipar os arquivos!!\nOs mesmos deverão ser zipados manualmente\n"
+                                              "Motivo: a substituição do arquivo existente não foi confirmada\nO arquivo ")
+                               + zip + QStringLiteral(" é de uma geração anterior e não contém os arquivos desta.")))
+        << s.err.toStdString();
+    EXPECT_FALSE(s.err.contains(u"Arquivos Gerados Com Sucesso!")) << s.err.toStdString();
+    QFile resumo(json);
+    ASSERT_TRUE(resumo.open(QIODevice::ReadOnly));
+    const QJsonObject o = QJsonDocument::fromJson(resumo.readAll()).object();
+    EXPECT_EQ(o.value(u"desfecho").toString(), u"incompleta");
+    EXPECT_EQ(o.value(u"arquivo_zip").toString(), QString());
+    EXPECT_EQ(o.value(u"saidas_nao_gravadas").toArray().size(), 1);
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), bytes);
+    antigo.close();
+    EXPECT_TRUE(QFile::exists(saida + QStringLiteral("/P2026/RC202602.CTR"))); // not zipped: kept
+
+    s = roda(base + QStringList{QStringLiteral("--substituir-zip")});
+    EXPECT_EQ(s.status, 0) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(u"Arquivos Gerados Com Sucesso!")) << s.err.toStdString();
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("/P2026/RC202602.CTR"))); // zipped, then deleted
 }
