@@ -75,14 +75,20 @@ QString senha(const ConfiguracaoHost& host)
 {
     return ParametrosPrograma(host.CaminhoSistema(QStringLiteral("D"))).senhaBanco();
 }
+
+fb::ParametrosConexao parametros(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo)
+{
+    fb::ParametrosConexao p = parametros(caminhoBanco(host, arquivo, tipo), senha(host));
+    p.tempoLimite = ParametrosPrograma(host.CaminhoSistema(QStringLiteral("D"))).tempoLimiteBanco();
+    return p;
+}
 } // namespace conexao
 
 bool BaseDadosExiste(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo, QString* causa)
 {
     try {
         fb::Banco privada;
-        privada.conecta(conexao::parametros(conexao::caminhoBanco(host, arquivo, tipo),
-                                            conexao::senha(host)));
+        privada.conecta(conexao::parametros(host, arquivo, tipo));
         privada.desconecta();
         return true;
     } catch (const fb::Erro& e) {
@@ -115,9 +121,11 @@ void Conexao::conecta()
     QString causa;
     if (!BaseDadosExiste(host_, arquivo, QStringLiteral("D"), &causa))
         throw BancoNaoEncontrado(causa);
+    fb::ParametrosConexao p = conexao::parametros(host_, arquivo, QStringLiteral("B"));
+    if (tempoLimite_)
+        p.tempoLimite = *tempoLimite_;
     try {
-        banco_.conecta(conexao::parametros(conexao::caminhoBanco(host_, arquivo, QStringLiteral("B")),
-                                           conexao::senha(host_)));
+        banco_.conecta(p);
     } catch (const fb::Erro& e) {
         throw BancoNaoEncontrado(causaDoErro(e));
     }

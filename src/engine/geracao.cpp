@@ -100,8 +100,16 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
     obs_.arquivoAtual(QString());
 
     try {
+        // "Cancelar" reaches a statement under way as well.
+        struct Interrupcao {
+            fb::Banco& banco;
+            ~Interrupcao() { banco.defineInterrupcao({}); }
+        } interrupcao{conexao_.banco()};
+        interrupcao.banco.defineInterrupcao([this] { return cancelado(); });
+
         // 2-8. The parameters.
-        x.Exercicio = exercicio();
+        cliente_.reset();
+        x.Exercicio = cliente().exercicio;
         if (const auto recusa = verificaParametros(pedido, x.Exercicio)) {
             obs_.mensagem(recusa->icone, QStringLiteral("Atenção"), recusa->texto, recusa->foco);
             resultado.desfecho = Desfecho::Recusada;
@@ -213,17 +221,18 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
             }
         }
     } catch (const Cancelamento& c) {
-        if (c.avisar)
-            obs_.mensagem(Icone::Erro, QStringLiteral("Atenção"),
-                          QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos."));
-        salvaLog();
-        obs_.mostraErros();
-        resultado.desfecho = Desfecho::Cancelada;
+        terminaCancelada(resultado, c.avisar);
     } catch (const fb::Erro& e) {
-        marcaArquivoInterrompido();
-        resultado.desfecho = Desfecho::Falhou;
-        resultado.erroBanco = e;
-        resultado.erro = e.mensagem();
+        if (e.tem(fb::Cancelada) && cancelado()) {
+            // "Cancelar" cut a statement short: as when it is heard between two records.
+            descartaArquivo();
+            terminaCancelada(resultado, true);
+        } else {
+            marcaArquivoInterrompido();
+            resultado.desfecho = Desfecho::Falhou;
+            resultado.erroBanco = e;
+            resultado.erro = e.mensagem();
+        }
     } catch (const ErroArquivo& e) {
         marcaArquivoInterrompido();
         resultado.desfecho = Desfecho::Falhou;
@@ -267,4 +276,13 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
     trava_.reset(); // the folder is free for the next run
     resultado.avisos = avisos_;
     return resultado;
+}
+
+void Geracao::terminaCancelada(ResultadoGeracao& resultado, bool avisar)
+{
+    if (avisar)
+        obs_.mensagem(Icone::Erro, QStringLiteral("Atenção"), QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos."));
+    salvaLog();
+    obs_.mostraErros();
+    resultado.desfecho = Desfecho::Cancelada;
 }
