@@ -24,13 +24,12 @@
 
 namespace {
 
-std::atomic<Geracao*> geracaoAtiva = nullptr;
+// Ctrl+C, SIGTERM and SIGHUP work as "Cancelar", from the command's first instant.
+std::atomic<bool> cancelamentoPedido = false;
 
-void aoInterromper(plataforma::Pedido)
+void aoPedido(plataforma::Pedido)
 {
-    // Ctrl+C works as "Cancelar": the run stops when the current file is closed.
-    if (Geracao* g = geracaoAtiva.load())
-        g->cancela();
+    cancelamentoPedido = true;
 }
 
 QString linhasDeTela(QString texto)
@@ -117,9 +116,13 @@ QString falta(const QString& caminho, const QString& causa)
     return texto;
 }
 
-QString imagemTexto(ImagemStatus i)
+// The status row's situation in words; a file a cancellation or a failure stopped half-way says so
+// (its path column does), whatever its image.
+QString situacao(const LinhaStatus& l)
 {
-    switch (i) {
+    if (l.caminho == ArquivoCancelado || l.caminho == ArquivoInterrompido)
+        return l.caminho;
+    switch (l.imagem) {
     case ImagemStatus::Erro: return QStringLiteral("Dados incorretos");
     case ImagemStatus::Sucesso: return QStringLiteral("Com Sucesso");
     case ImagemStatus::Preenchendo: return QStringLiteral("Sendo Preenchido");
@@ -139,7 +142,7 @@ QJsonDocument resumoJson(const Geracao& g, Desfecho d, const QStringList& faltas
     for (const LinhaStatus& l : g.status())
         status.append(QJsonObject{{"arquivo", l.arquivo}, {"descricao", l.descricao}, {"linhas", l.linhas},
                                   {"data", l.data}, {"tamanho", l.tamanho}, {"caminho", l.caminho},
-                                  {"situacao", imagemTexto(l.imagem)}});
+                                  {"situacao", situacao(l)}});
     QJsonArray erros;
     for (const RegistroErro& e : g.log().linhas())
         erros.append(QJsonObject{{"SEQ", e.SEQ}, {"STATUS", e.STATUS}, {"TIPO", e.TIPO}, {"ID", e.ID},
@@ -185,6 +188,7 @@ public:
             {QStringLiteral("pdf-erros"), QStringLiteral("Grava o relatório de erros em PDF."), QStringLiteral("ARQ")},
             {QStringLiteral("log-sql"), QStringLiteral("Grava o SQL executado."), QStringLiteral("ARQ")},
             {QStringLiteral("resumo-json"), QStringLiteral("Grava a lista de status e o log de erros em JSON."), QStringLiteral("ARQ")},
+            cli::opcaoTempoLimite(),
         };
     }
 
@@ -198,11 +202,17 @@ public:
                    "DIR/PAAAA, a lista de status e a quantidade de erros aparecem no fim e cada problema "
                    "encontrado vai para o log de erros (--pdf-erros, --resumo-json). As opções omitidas vêm "
                    "da última geração (TCMCEPARAM.ini), como a tela as lembra.\n\n"
-                   "Num terminal, a barra de progresso aparece na saída de erros, e Ctrl+C funciona como "
-                   "\"Cancelar\": a geração para quando o arquivo em curso é fechado, e o arquivo inacabado é "
-                   "apagado. Um arquivo zip existente só é substituído com --substituir-zip ou com a "
-                   "resposta \"s\" no terminal. Uma geração por vez grava numa pasta de saída (PAAAA/RERED.LCK "
-                   "a reserva): uma segunda na mesma pasta é recusada.\n\n"
+                   "Num terminal, a barra de progresso aparece na saída de erros. Ctrl+C, SIGTERM e SIGHUP "
+                   "funcionam como \"Cancelar\", desde o início do comando: a geração para antes do próximo "
+                   "registro (uma consulta em curso é interrompida em poucos segundos, mesmo com o servidor "
+                   "travado), o arquivo inacabado é apagado e o status de saída é 1. Um servidor que fica sem "
+                   "responder por --tempo-limite segundos (e não responde quando perguntado se está no ar) encerra "
+                   "a geração com a mensagem de conexão perdida: os arquivos completos ficam, e o que estava sendo "
+                   "gravado aparece como incompleto.\n\n"
+                   "Um arquivo zip existente só é substituído com --substituir-zip ou com a resposta \"s\" no "
+                   "terminal; sem isso, a geração termina com status 2, apontando o arquivo zip antigo, que não "
+                   "contém os arquivos desta geração. Uma geração por vez grava numa pasta de saída "
+                   "(PAAAA/RERED.LCK a reserva): uma segunda na mesma pasta é recusada.\n\n"
                    "Grupos: ")
                + grupos.join(QStringLiteral(", ")) + u'.';
     }
@@ -210,10 +220,12 @@ public:
     {
         return {{0, QStringLiteral("A geração terminou sem erros no log (ou não havia nada a exportar) e tudo o "
                                    "que foi pedido foi gravado.")},
-                {1, QStringLiteral("A geração terminou com erros no log, ou foi cancelada.")},
-                {2, QStringLiteral("Uma verificação recusou a geração, ela falhou, ou uma saída pedida (o zip, um "
-                                   "PDF, --log-sql, --resumo-json, as configurações, os arquivos de trabalho) não "
-                                   "pôde ser gravada; cada uma é apontada com a causa.")}};
+                {1, QStringLiteral("A geração terminou com erros no log, ou foi cancelada (também por Ctrl+C, "
+                                   "SIGTERM ou SIGHUP).")},
+                {2, QStringLiteral("Uma verificação recusou a geração, ela falhou (a conexão com o banco perdida "
+                                   "entre elas), ou uma saída pedida (o zip, um PDF, --log-sql, --resumo-json, as "
+                                   "configurações, os arquivos de trabalho) não pôde ser gravada; cada uma é apontada "
+                                   "com a causa, e --resumo-json diz \"incompleta\".")}};
     }
     QList<Exemplo> exemplos() const override
     {
@@ -237,7 +249,14 @@ public:
 
     int executa(const QCommandLineParser& linha) override
     {
+        // Heard for the whole command; the database client, which would take these requests for
+        // itself and shut its engine down, gets them back from the start.
+        plataforma::PedidosDoSistema pedidos({plataforma::Pedido::Interrupcao, plataforma::Pedido::Encerramento}, aoPedido);
         return cli::comConexao(linha, [&](Conexao& conexao) {
+            if (cancelamentoPedido) {
+                cli::erro(QStringLiteral("[ERRO] Atenção: Operação Cancelada."));
+                return 1;
+            }
             const ParametrosGeracao lembrados =
                 ParametrosPrograma(conexao.host().CaminhoSistema(QStringLiteral("D"))).leGeracao();
             PedidoGeracao p;
@@ -253,12 +272,8 @@ public:
                 cli::erro(erro);
                 return 2;
             }
-            geracaoAtiva = &g;
-            const ResultadoGeracao r = [&] {
-                const plataforma::PedidosDoSistema pedidos({plataforma::Pedido::Interrupcao}, aoInterromper);
-                return g.executa(p);
-            }();
-            geracaoAtiva = nullptr;
+            g.cancelaQuando(cancelamentoPedido);
+            const ResultadoGeracao r = g.executa(p);
             obs.limpaBarra();
             if (r.erroBanco)
                 cli::relataErro(*r.erroBanco);
@@ -290,7 +305,7 @@ public:
             case Desfecho::Cancelada: return saidasGravadas ? 1 : 2;
             default: return 2;
             }
-        });
+        }, &pedidos);
     }
 
 private:
@@ -403,7 +418,7 @@ private:
                         .arg(QStringLiteral("Linhas"), 7).arg(QStringLiteral("Tamanho"), 10).arg(QStringLiteral("Descrição do Arquivo"));
         for (const LinhaStatus& l : g.status())
             t += QStringLiteral("%1  %2  %3  %4  [%5]\n").arg(l.arquivo, -14).arg(l.linhas, 7).arg(l.tamanho, 10)
-                     .arg(l.descricao, imagemTexto(l.imagem));
+                     .arg(l.descricao, situacao(l));
         t += QStringLiteral("Quant. de Erros: ") + g.log().rotuloContador();
         if (!g.valores().PastaSaida.isEmpty())
             t += QStringLiteral("\nArquivos em: ") + arquivos::caminhoNativo(g.valores().PastaSaida);

@@ -38,6 +38,7 @@ public:
             {QStringLiteral("mes"), QStringLiteral("Mês de referência, 01 a 12."), QStringLiteral("MM")},
             {QStringLiteral("substituir"), QStringLiteral("Substitui os dados já importados do mês; sem ela, um mês já importado fica "
                                                            "como está.")},
+            cli::opcaoTempoLimite(),
         };
     }
 

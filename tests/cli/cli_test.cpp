@@ -11,7 +11,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
 
 namespace {
 struct Saida {
@@ -197,4 +201,74 @@ TEST(RereCli, ZipAnteriorNaoSubstituidoNaoTerminaComoSucesso)
     EXPECT_EQ(s.status, 0) << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(u"Arquivos Gerados Com Sucesso!")) << s.err.toStdString();
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("/P2026/RC202602.CTR"))); // zipped, then deleted
+}
+
+namespace {
+QStringList gerarDezembro(const QString& pasta, const QString& saida)
+{
+    QDir().mkpath(saida);
+    return {QStringLiteral("gerar"), QStringLiteral("--pasta"), pasta, QStringLiteral("--referencia"), QStringLiteral("12"),
+            QStringLiteral("--responsabilidade"), QStringLiteral("PR"), QStringLiteral("--municipio"), QStringLiteral("57"),
+            QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), saida};
+}
+
+// The files of an output folder: name to bytes.
+std::map<QString, QByteArray> arquivosDe(const QString& pasta)
+{
+    std::map<QString, QByteArray> r;
+    for (const QFileInfo& i : QDir(pasta).entryInfoList(QDir::Files)) {
+        QFile f(i.filePath());
+        r[i.fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ilegível)");
+    }
+    return r;
+}
+} // namespace
+
+// Ctrl+C, the end of the session and the terminal closed, each sent in the middle of a run of the
+// embedded demo: the run is cancelled as "Cancelar" cancels it; the file being written goes, and
+// every file left is whole.
+TEST(RereCli, SinalNoMeioDaGeracaoCancelaComoCancelar)
+{
+    QTemporaryDir dir;
+    const QString pasta = dir.filePath(QStringLiteral("demo"));
+    ASSERT_EQ(roda({QStringLiteral("demo"), QStringLiteral("--pasta"), pasta, QStringLiteral("--ano"), QStringLiteral("2026")}).status, 0);
+    const QString inteira = dir.filePath(QStringLiteral("inteira"));
+    const Saida completa = roda(gerarDezembro(pasta, inteira));
+    ASSERT_EQ(completa.status, 1) << completa.err.toStdString(); // the demo's deliberate problems
+    const auto completos = arquivosDe(inteira + QStringLiteral("/P2026"));
+    ASSERT_GT(completos.size(), 10u);
+
+    for (const int sinal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sinal);
+        const QString saida = dir.filePath(QStringLiteral("saida%1").arg(sinal));
+        const QDir pastaSaida(saida + QStringLiteral("/P2026"));
+        QProcess p;
+        p.start(QStringLiteral(RERED_CLI), gerarDezembro(pasta, saida));
+        ASSERT_TRUE(p.waitForStarted());
+        // Halfway: two files begun, and the run held still while the signal is sent.
+        bool emCurso = false;
+        for (int i = 0; i < 6000 && !emCurso && p.state() == QProcess::Running; ++i) {
+            emCurso = pastaSaida.entryList(QDir::Files).size() >= 2;
+            if (!emCurso)
+                QThread::msleep(5);
+        }
+        ASSERT_TRUE(emCurso);
+        ::kill(pid_t(p.processId()), SIGSTOP);
+        const qsizetype gravados = pastaSaida.entryList(QDir::Files).size();
+        ::kill(pid_t(p.processId()), sinal);
+        ::kill(pid_t(p.processId()), SIGCONT);
+        ASSERT_LT(size_t(gravados), completos.size()); // the signal came before the end indeed
+        p.waitForFinished(120000);
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(u"Operação Cancelada")) << err.toStdString();
+        EXPECT_FALSE(err.contains(u"FALHA DE CONEXÃO")) << err.toStdString();
+        const auto deixados = arquivosDe(pastaSaida.path());
+        EXPECT_LT(deixados.size(), completos.size());
+        for (const auto& [nome, bytes] : deixados) {
+            ASSERT_TRUE(completos.count(nome)) << nome.toStdString();
+            EXPECT_EQ(bytes, completos.at(nome)) << nome.toStdString();
+        }
+    }
 }
