@@ -272,3 +272,21 @@ TEST(RereCli, SinalNoMeioDaGeracaoCancelaComoCancelar)
         }
     }
 }
+
+// A folder or server with a line break would be cut in Torv.ini: refused before anything is made.
+TEST(RereCli, DemoRecusaPastaOuServidorComQuebraDeLinha)
+{
+    QTemporaryDir dir;
+    for (const QString& quebra : {QStringLiteral("\n"), QStringLiteral("\r")}) {
+        const QString pasta = dir.path() + QStringLiteral("/demo") + quebra + QStringLiteral("ano=1999");
+        Saida s = roda({QStringLiteral("demo"), QStringLiteral("--pasta"), pasta, QStringLiteral("--ano"), QStringLiteral("2026")});
+        EXPECT_EQ(s.status, 2);
+        EXPECT_TRUE(s.err.contains(u"contém caracteres que não podem ser gravados no Torv.ini")) << s.err.toStdString();
+
+        s = roda({QStringLiteral("demo"), QStringLiteral("--pasta"), dir.path() + QStringLiteral("/outra"), QStringLiteral("--ano"),
+                  QStringLiteral("2026"), QStringLiteral("--servidor"), QStringLiteral("127.0.0.1/3050") + quebra + QStringLiteral("ano=1999")});
+        EXPECT_EQ(s.status, 2);
+        EXPECT_TRUE(s.err.contains(u"O servidor \"127.0.0.1/3050 ano=1999\" contém caracteres")) << s.err.toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
