@@ -24,6 +24,8 @@ namespace conexao {
 inline const QString Usuario = QStringLiteral("QRCTORV8");
 inline const QString Papel = QStringLiteral("RoleName");
 
+// Why the database failed, in the user's words, with the server's own text after it: "Motivo: ...".
+QString causaDoErro(const fb::Erro& e);
 // The connection parameters of the host module for a database string.
 fb::ParametrosConexao parametros(const QString& banco, const QString& senha);
 // Those of `arquivo` in the folder of `tipo`, with the password and the time limit of the settings.

@@ -82,6 +82,9 @@ public:
     const std::vector<long>& codigos() const { return codigos_; }
     long codigo() const { return codigos_.empty() ? 0 : codigos_.front(); }
     bool tem(long codigo) const;
+    // The values given were refused (a conversion, a size, a key or a rule of the table), as opposed
+    // to the database failing (a damaged file, a lost connection, a lock).
+    bool doValor() const;
 
 private:
     QString mensagem_;

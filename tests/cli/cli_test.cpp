@@ -273,6 +273,20 @@ TEST(RereCli, SinalNoMeioDaGeracaoCancelaComoCancelar)
     }
 }
 
+// The year's database held open by another program (here, the tests' own attachment with the
+// embedded engine, which keeps the file to itself): the cause says it is in use.
+TEST(RereCli, BancoEmUsoPorOutroProgramaDizQueEstaEmUso)
+{
+    InstalacaoTeste inst;
+    inst.executa(QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2026', 'PREFEITURA');"));
+    const Saida s = roda({QStringLiteral("info"), QStringLiteral("--pasta"), inst.pasta()});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.err.contains(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\n"
+                               u"Motivo: Banco de dados em uso por outro programa"))
+        << s.err.toStdString();
+    EXPECT_FALSE(s.err.contains(u"não encontrado ou sem permissão")) << s.err.toStdString();
+}
+
 // A folder or server with a line break would be cut in Torv.ini: refused before anything is made.
 TEST(RereCli, DemoRecusaPastaOuServidorComQuebraDeLinha)
 {
