@@ -1,6 +1,8 @@
 // A whole delivery on scaled demo installations: for each scale and reference, the trial balances
-// 307 and 308 with their per-row query form and with ours, a whole run with every group, lines
-// written per second and the peak memory of the run. Prints a Markdown table.
+// 307 and 308 with their per-row query form and with ours, a whole run with every group and the
+// delivery's own checks at its end (their share of the run apart), lines written per second and
+// the peak memory of the run. The delivery of the month before is in the output folder, so the run
+// also checks that it continues it. Prints a Markdown table.
 //
 //   rered_bench_entrega [escalas (5,25,100)] [referências (03,12)] [forma por linha até a escala (25)]
 //                       [vezes (3)]
@@ -11,6 +13,7 @@
 #include "app/conexao.h"
 #include "app/motorembutido.h"
 #include "bancada.h"
+#include "checks/verificacoes.h"
 #include "demo/municipio.h"
 #include "engine/geracao.h"
 #include "generators/bal.h"
@@ -30,6 +33,7 @@ namespace {
 struct Medida {
     double segundos = 0;
     long linhas = 0;
+    double conferencia = 0; // the checks at the end of the run, included in `segundos`
 };
 
 // Each file's time from its creation to its close, on stderr.
@@ -51,6 +55,15 @@ Medida executa(const QString& pasta, const Geradores& geradores, const QString& 
     Conexao conexao(ConfiguracaoHost(Ambiente::comPasta(pasta)));
     Cronometro observador;
     Geracao g(conexao, geradores, observador);
+    double conferencia = 0;
+    if (todos)
+        g.confereCom([&conferencia](const EntregaGerada& e) {
+            QElapsedTimer relogio;
+            relogio.start();
+            std::vector<RegistroErro> r = verificacoes::daGeracao(e);
+            conferencia = relogio.nsecsElapsed() / 1e9;
+            return r;
+        });
     g.selecao().mudaReferencia(mes);
     if (!todos)
         bancada::soBalancetes(g.selecao());
@@ -60,6 +73,7 @@ Medida executa(const QString& pasta, const Geradores& geradores, const QString& 
     const ResultadoGeracao r = g.executa(p);
     Medida m;
     m.segundos = relogio.nsecsElapsed() / 1e9;
+    m.conferencia = conferencia;
     if (r.desfecho == Desfecho::Falhou)
         std::fprintf(stderr, "falhou: %s\n", qPrintable(r.erro));
     for (const LinhaStatus& l : g.status())
@@ -78,13 +92,15 @@ int filho(const QString& pasta, const QString& mes, const QString& o_que)
         bal::contabeisDiarios(g, o_que == u"porlinha" ? bal::Forma::PorLinha : bal::Forma::Agrupada);
         m = executa(pasta, g, mes, false);
     }
-    std::printf("%.3f %ld %ld\n", m.segundos, m.linhas, long(std::max<qint64>(0, plataforma::picoDeMemoria()) / (1024 * 1024)));
+    std::printf("%.3f %ld %ld %.3f\n", m.segundos, m.linhas,
+                long(std::max<qint64>(0, plataforma::picoDeMemoria()) / (1024 * 1024)), m.conferencia);
     return 0;
 }
 
 struct Resultado {
     double segundos = -1;
     long linhas = 0, memoriaMb = 0;
+    double conferencia = 0;
 };
 
 // The best of `vezes` runs: the shortest time (what the work costs once the machine's noise is
@@ -97,12 +113,13 @@ Resultado mede(const QString& pasta, const QString& mes, const QString& o_que, i
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--filho"), pasta, mes, o_que});
         p.waitForFinished(-1);
         const QStringList partes = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u' ');
-        if (partes.size() != 3)
+        if (partes.size() != 4)
             continue;
         const double segundos = partes[0].toDouble();
         if (melhor.segundos < 0 || segundos < melhor.segundos) {
             melhor.segundos = segundos;
             melhor.linhas = partes[1].toLong();
+            melhor.conferencia = partes[3].toDouble();
         }
         melhor.memoriaMb = std::max(melhor.memoriaMb, partes[2].toLong());
     }
@@ -129,8 +146,8 @@ int main(int argc, char** argv)
     const int porLinhaAte = args.size() > 3 ? args[3].toInt() : 25;
     const int vezes = args.size() > 4 ? std::max(1, args[4].toInt()) : 3;
 
-    std::printf("| escala | ref. | 307+308 por linha | 307+308 agrupado | entrega completa | linhas | linhas/s | memória máx. |\n");
-    std::printf("|---:|:---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| escala | ref. | 307+308 por linha | 307+308 agrupado | entrega completa | conferência | linhas | linhas/s | memória máx. |\n");
+    std::printf("|---:|:---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const QString& escala : escalas) {
         QTemporaryDir dir;
         criaDemo({dir.path(), QStringLiteral("2026"), escala.toInt(), 1, false});
@@ -138,10 +155,21 @@ int main(int argc, char** argv)
             const Resultado porLinha =
                 escala.toInt() <= porLinhaAte ? mede(dir.path(), mes, QStringLiteral("porlinha"), vezes) : Resultado();
             const Resultado agrupado = mede(dir.path(), mes, QStringLiteral("agrupado"), vezes);
+            // The month before in the same folder, as a municipality keeps its deliveries: the
+            // run checks that it continues it.
+            if (mes.toInt() > 1)
+                mede(dir.path(), QStringLiteral("%1").arg(mes.toInt() - 1, 2, 10, QLatin1Char('0')),
+                     QStringLiteral("todos"), 1);
             const Resultado todos = mede(dir.path(), mes, QStringLiteral("todos"), vezes);
-            std::printf("| %s | %s | %s | %s | %s | %ld | %.0f | %ld MB |\n", qPrintable(escala), qPrintable(mes),
+            const QString conferencia = todos.segundos > 0
+                                            ? QString::number(todos.conferencia, 'f', 2) + QStringLiteral(" s (")
+                                                  + QString::number(100 * todos.conferencia / todos.segundos, 'f', 1)
+                                                  + QStringLiteral(" %)")
+                                            : QStringLiteral("—");
+            std::printf("| %s | %s | %s | %s | %s | %s | %ld | %.0f | %ld MB |\n", qPrintable(escala), qPrintable(mes),
                         qPrintable(segundos(porLinha)), qPrintable(segundos(agrupado)), qPrintable(segundos(todos)),
-                        todos.linhas, todos.segundos > 0 ? todos.linhas / todos.segundos : 0.0, todos.memoriaMb);
+                        qPrintable(conferencia), todos.linhas, todos.segundos > 0 ? todos.linhas / todos.segundos : 0.0,
+                        todos.memoriaMb);
             std::fflush(stdout);
         }
     }

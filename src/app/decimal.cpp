@@ -1,5 +1,7 @@
 #include "decimal.h"
 
+#include <array>
+
 #include <cstdint>
 #include <iterator>
 
@@ -9,12 +11,17 @@
 namespace {
 __extension__ typedef __int128 Int128;
 
+// 10^n for n up to 38, from a table: every digit read or amount scaled asks for one.
 Int128 potencia10(int n)
 {
-    Int128 p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
+    static constexpr auto Tabela = [] {
+        std::array<Int128, 39> t{};
+        t[0] = 1;
+        for (size_t i = 1; i < t.size(); ++i)
+            t[i] = t[i - 1] * 10;
+        return t;
+    }();
+    return Tabela[size_t(n)];
 }
 
 // Division rounding half away from zero. Amounts fit in 64 bits, where division is far cheaper

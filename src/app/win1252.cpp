@@ -15,16 +15,24 @@ constexpr std::array<char16_t, 32> Faixa80 = {
 
 QString decodifica(QByteArrayView bytes)
 {
-    QString s(bytes.size(), Qt::Uninitialized);
-    QChar* out = s.data();
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        char16_t u = b;
-        if (b >= 0x80 && b <= 0x9F && Faixa80[b - 0x80] != 0)
-            u = Faixa80[b - 0x80];
-        *out++ = QChar(u);
-    }
+    QString s;
+    decodifica(bytes, s);
     return s;
+}
+
+void decodifica(QByteArrayView bytes, QString& s)
+{
+    // Every byte's character, from one table.
+    static constexpr auto Caracteres = [] {
+        std::array<char16_t, 256> t{};
+        for (size_t b = 0; b < t.size(); ++b)
+            t[b] = b >= 0x80 && b <= 0x9F && Faixa80[b - 0x80] != 0 ? Faixa80[b - 0x80] : char16_t(b);
+        return t;
+    }();
+    s.resize(bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(s.data());
+    for (char c : bytes)
+        *out++ = Caracteres[static_cast<unsigned char>(c)];
 }
 
 bool representavel(QStringView texto)

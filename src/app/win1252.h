@@ -8,6 +8,8 @@
 
 namespace win1252 {
 QString decodifica(QByteArrayView bytes);
+// The same into `destino`, reusing its room (a reader of many lines).
+void decodifica(QByteArrayView bytes, QString& destino);
 // Characters without a Windows-1252 byte become '?'.
 QByteArray codifica(QStringView texto);
 // The same, added at the end of `destino`.

@@ -138,7 +138,8 @@ QCommandLineOption opcaoAjuda()
 
 QList<QCommandLineOption> opcoesDe(const Comando& c)
 {
-    return QList<QCommandLineOption>{cli::opcaoPasta()} + c.opcoes() + QList<QCommandLineOption>{opcaoAjuda()};
+    return (c.usaPasta() ? QList<QCommandLineOption>{cli::opcaoPasta()} : QList<QCommandLineOption>()) + c.opcoes()
+           + QList<QCommandLineOption>{opcaoAjuda()};
 }
 
 void preparaLinha(QCommandLineParser& linha, const Comando& c)

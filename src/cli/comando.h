@@ -31,8 +31,10 @@ public:
     virtual QString descricao() const = 0;
     // What else the help says (paragraphs separated by a blank line), or nothing.
     virtual QString detalhes() const { return {}; }
-    // Its own options; every command also takes --pasta and --help.
+    // Its own options; every command also takes --help, and --pasta when it opens the database.
     virtual QList<QCommandLineOption> opcoes() const { return {}; }
+    // Whether it opens the year's database of a program folder (--pasta).
+    virtual bool usaPasta() const { return true; }
     // Exit status: 0 done, 1 done with logged problems, 2 refused or failed; each command says
     // which it uses and when.
     virtual QList<StatusSaida> statusSaida() const = 0;

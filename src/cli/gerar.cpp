@@ -4,6 +4,7 @@
 #include "app/arquivosaida.h"
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
+#include "checks/verificacoes.h"
 #include "comando.h"
 #include "engine/catalogo.h"
 #include "engine/relatorios.h"
@@ -201,7 +202,9 @@ public:
                    "Faz o que o botão \"Gerar Arquivos\" da tela de geração faz: os arquivos vão para "
                    "DIR/PAAAA, a lista de status e a quantidade de erros aparecem no fim e cada problema "
                    "encontrado vai para o log de erros (--pdf-erros, --resumo-json). As opções omitidas vêm "
-                   "da última geração (TCMCEPARAM.ini), como a tela as lembra.\n\n"
+                   "da última geração (TCMCEPARAM.ini), como a tela as lembra. Ao fim, a entrega é conferida "
+                   "como rered-cli conferir faz: cada divergência entre os arquivos do mês, ou com a entrega do "
+                   "mês anterior na mesma pasta, também vai para o log de erros.\n\n"
                    "Num terminal, a barra de progresso aparece na saída de erros. Ctrl+C, SIGTERM e SIGHUP "
                    "funcionam como \"Cancelar\", desde o início do comando: a geração para antes do próximo "
                    "registro (uma consulta em curso é interrompida em poucos segundos, mesmo com o servidor "
@@ -268,6 +271,7 @@ public:
             ObservadorTerminal obs;
             obs.substituirZip = linha.isSet(QStringLiteral("substituir-zip"));
             Geracao g(conexao, todosOsGeradores(), obs);
+            g.confereCom(verificacoes::daGeracao);
             if (!montaSelecao(linha, p, lembrados, g.selecao(), &erro)) {
                 cli::erro(erro);
                 return 2;

@@ -1,9 +1,30 @@
 #include "arquivosim.h"
 
 #include "app/win1252.h"
+#include "formatadores.h"
 #include "plataforma/errosistema.h"
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+// The files' alphabet is printable ASCII: the text formatters keep a narrower one, and fields
+// written as the database holds them are held to this.
+bool foraDoAlfabeto(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() > 0x7e;
+}
+
+// What a character outside the alphabet becomes: an accented letter its plain letter, a control
+// character a blank inside quotes (words a tab parted stay apart), anything else nothing.
+std::optional<QChar> noAlfabeto(QChar c, bool entreAspas)
+{
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
+        return entreAspas ? std::optional<QChar>(u' ') : std::nullopt;
+    const QChar simples = TiraAcentos(QString(c)).front();
+    return foraDoAlfabeto(simples) ? std::nullopt : std::optional<QChar>(simples);
+}
+} // namespace
 
 std::vector<int> limpaCamposDoRegistro(QStringList& campos, const QString& separador)
 {
@@ -12,25 +33,26 @@ std::vector<int> limpaCamposDoRegistro(QStringList& campos, const QString& separ
     for (qsizetype i = 0; i < campos.size(); ++i) {
         const QString& lido = std::as_const(campos)[i];
         const bool entreAspas = lido.size() >= 2 && lido.startsWith(u'"') && lido.endsWith(u'"');
-        const auto quebra = [&](QChar c) {
-            return c == u'"' || c == u'\r' || c == u'\n'
-                   || (!entreAspas && (umSo ? c == separador.front() : separador.contains(c)));
+        const auto separa = [&](QChar c) {
+            return c == u'"' || (!entreAspas && (umSo ? c == separador.front() : separador.contains(c)));
         };
         // Almost every field is clean: look before copying anything.
         const QStringView miolo = entreAspas ? QStringView(lido).sliced(1, lido.size() - 2) : QStringView(lido);
-        if (std::none_of(miolo.begin(), miolo.end(), quebra))
+        if (std::none_of(miolo.begin(), miolo.end(), [&](QChar c) { return separa(c) || foraDoAlfabeto(c); }))
             continue;
-        QString limpo = miolo.toString();
-        if (entreAspas) {
-            for (QChar& c : limpo) {
-                if (quebra(c))
-                    c = u' ';
+        QString limpo;
+        limpo.reserve(miolo.size());
+        for (const QChar c : miolo) {
+            if (separa(c)) {
+                if (entreAspas)
+                    limpo += u' ';
+            } else if (!foraDoAlfabeto(c)) {
+                limpo += c;
+            } else if (const std::optional<QChar> troca = noAlfabeto(c, entreAspas)) {
+                limpo += *troca;
             }
-            campos[i] = u'"' + limpo + u'"';
-        } else {
-            limpo.removeIf(quebra);
-            campos[i] = limpo.trimmed();
         }
+        campos[i] = entreAspas ? u'"' + limpo + u'"' : limpo.trimmed();
         limpos.push_back(int(i) + 1);
     }
     return limpos;

@@ -15,8 +15,10 @@ public:
     QString mensagem;
 };
 
-// Takes out of a record's fields what would break the line: a double quote, CR or LF inside a
-// quoted field becomes a blank; a bare field also loses the separator and blanks. Returns the
+// Takes out of a record's fields what would break the line or fall outside the files' alphabet
+// (printable ASCII): a double quote or a control character (CR, LF, tab, NUL...) becomes a blank
+// inside a quoted field and goes from a bare one, which also loses the separator and its blanks at
+// both ends; an accented letter becomes its plain letter and any other character goes. Returns the
 // positions (from 1) of the fields it had to clean.
 std::vector<int> limpaCamposDoRegistro(QStringList& campos, const QString& separador);
 

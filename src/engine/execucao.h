@@ -6,7 +6,6 @@
 #include "observador.h"
 
 #include <QDate>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -75,14 +74,6 @@ struct ValoresExecucao {
     // The managing unit of the run's entities, as UG.BAS writes it ("99" for a câmara), resolved
     // with the entities whatever the files ticked.
     QString CodigoUG;
-    // Values one generator leaves for a later one.
-    Decimal ReceitaMesBR;
-    bool ReceitaMesBRApurada = false; // BR.BAL took part in this run: ReceitaMesBR is its month
-    // The month's payroll liquidations (612), for the payroll file's reconciliation (958): the
-    // total, and the amount per payroll type ("AN", "AC", "AD", "IN", "IC", "ID", "PN", "PC", "PD").
-    Decimal LiquidadoFolha;
-    QMap<QString, Decimal> LiquidadoPorTipoFolha;
-    bool LiquidadoFolhaApurado = false; // 612 took part in this run: the two above are its month
 };
 
 // The month of a reference ("01" for "00") and the dates of the run.

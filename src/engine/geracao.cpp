@@ -1,6 +1,6 @@
-// The run: its order from the checks of the request to the archive, and the state it keeps. The
-// entities and the client are read in geracao_entidades.cpp, each file is written in
-// geracao_arquivos.cpp, and the outputs beside the files in geracao_saidas.cpp.
+// The run: its order from the checks of the request to the archive, the delivery's own checks at its
+// end, and the state it keeps. The entities and the client are read in geracao_entidades.cpp, each
+// file is written in geracao_arquivos.cpp, and the outputs beside the files in geracao_saidas.cpp.
 
 #include "geracao.h"
 
@@ -189,6 +189,8 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
                         for (const QString& codigo : c.codigos)
                             chama(codigo);
                     }
+                    if (!orcamento)
+                        confereEntrega();
 
                     // 21-25.
                     montaEtiqueta(listas::referencias().at(pedido.referencia));
@@ -285,4 +287,20 @@ void Geracao::terminaCancelada(ResultadoGeracao& resultado, bool avisar)
     salvaLog();
     obs_.mostraErros();
     resultado.desfecho = Desfecho::Cancelada;
+}
+
+void Geracao::confereEntrega()
+{
+    // The delivery checks itself across its files and against the month before, as written.
+    if (!conferencia_)
+        return;
+    const ValoresExecucao& x = *valores_;
+    EntregaGerada e{arquivos::caminhoNativo(x.PastaSaida), x.AnoMesReferencia, x.NomeLote, {}};
+    for (const LinhaStatus& l : status_)
+        e.arquivos << l.arquivo.left(2) + l.arquivo.mid(8); // "NE202603.DCD": "NE.DCD"
+    obs_.arquivoAtual(QStringLiteral("Conferência da entrega"));
+    for (const RegistroErro& r : conferencia_(e)) {
+        log_.registra(r);
+        obs_.erroRegistrado(r, log_.rotuloContador());
+    }
 }

@@ -12,6 +12,7 @@
 #include <QLockFile>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <optional>
@@ -43,6 +44,18 @@ struct ResultadoGeracao {
     QStringList avisos;
 };
 
+// The files of a run as the delivery's own checks need them: where they are, the month, the run's
+// zip name, and every file that took part in the run ("NE.DCD"), with or without records.
+struct EntregaGerada {
+    QString pasta;    // PastaSaida, as a native path
+    QString anoMes;   // AnoMesReferencia
+    QString nomeLote; // NomeLote
+    QStringList arquivos;
+};
+// The delivery's own checks over the files a monthly run wrote, run once its last file is closed;
+// their log rows join the run's. The front ends hand them to the run: they live above the engine.
+using ConferenciaDaEntrega = std::function<std::vector<RegistroErro>(const EntregaGerada&)>;
+
 class Geracao {
 public:
     Geracao(Conexao& conexao, const Geradores& geradores, Observador& observador);
@@ -52,6 +65,7 @@ public:
     const SelecaoArquivos& selecao() const { return selecao_; }
 
     ResultadoGeracao executa(const PedidoGeracao& pedido);
+    void confereCom(ConferenciaDaEntrega conferencia) { conferencia_ = std::move(conferencia); }
     // The screen's choices into TCMCEPARAM.ini: every run does it, and the screen when it closes.
     // False when the settings file could not be written.
     bool SalvaParametros(const PedidoGeracao& pedido) const;
@@ -105,6 +119,7 @@ private:
                       const QString& mensagem, const QString& situacao = QStringLiteral("ERRO"));
     void ESCREVE_OFICIO(int ordem, const QString& observacao, const Decimal& valor);
     void FinalizaArquivo();
+    void confereEntrega();
     void montaEtiqueta(const QString& referencia);
     void CompactaArquivos();
     QString caminhoZip() const; // the run's archive, PastaSaida + NomeLote + ".zip", as a native path
@@ -122,6 +137,7 @@ private:
     const Geradores& geradores_;
     Observador& obs_;
     SelecaoArquivos selecao_;
+    ConferenciaDaEntrega conferencia_;
     std::atomic<bool> cancelar_ = false;
     const std::atomic<bool>* pedidoExterno_ = nullptr;
 

@@ -87,7 +87,7 @@ public:
 
     void escreve(const QStringList& campos) override
     {
-        // No stored value may split or shift a record: such a field is cleaned and logged.
+        // No stored value may split, shift or soil a record: such a field is cleaned and logged.
         QStringList limpos = campos;
         const std::vector<int> sujos = limpaCamposDoRegistro(limpos, x.Separador);
         g_.arquivo_->escreveCampos(limpos, x.Separador);
@@ -95,7 +95,8 @@ public:
         for (const int campo : sujos)
             erro(campo, QStringLiteral("CAMPO ") + QString::number(campo),
                  QStringLiteral("CORRIJA O VALOR NO CADASTRO DE ORIGEM"), QStringLiteral("CARACTERE INVÁLIDO"),
-                 QStringLiteral("O CAMPO CONTINHA SEPARADOR, ASPAS OU QUEBRA DE LINHA, QUE FORAM RETIRADOS."));
+                 QStringLiteral("O CAMPO CONTINHA SEPARADOR, ASPAS, CARACTERE DE CONTROLE OU FORA DO ALFABETO DOS "
+                                "ARQUIVOS, QUE FORAM RETIRADOS."));
     }
     void erro(int campo, const QString& id, const QString& solucao, const QString& corrigir,
               const QString& mensagem) override

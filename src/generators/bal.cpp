@@ -95,7 +95,6 @@ void registro301(Arquivo& a, const fb::Linha& r)
                          << TCE_Texto(SoNumeros(r[u"CODRE"]) + QStringLiteral("00"), 12) << TextoCodigo(1, r[u"GRUPOFONTE"])
                          << TextoCodigo(2, r[u"ESPECFONTE"]) << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1)
                          << valor(r[u"ORCADA_INICIAL"]) << Zero << Zero << valor(r[u"MES"]) << valor(r[u"ATUAL"]));
-    a.x.ReceitaMesBR += r[u"MES"].decimal();
     a.TotalArquivo1 += r[u"ATUAL"].decimal();
 }
 
@@ -146,91 +145,79 @@ Gerador gerador302()
 
 // ---- 303 RX.BAL, 304 DX.BAL ------------------------------------------------------------------
 
-// 303: the accounts' receipts up to the month, one row per entity, court account, organ and unit.
+// The extra-budget account of 303 and 304 (parametrizacao.h): grouped by the account written, with
+// its court code (if any allocation of the group has one) and description for the log.
+QString colunasContaExtra(const QString& alocacao)
+{
+    return contaExtraEscrita(alocacao) + QStringLiteral(" AS BALCO, MAX(") + codigoContaExtra(alocacao)
+           + QStringLiteral(") AS COD_TCE, MIN(X.DESCRICAO) AS DESCRICAO, ");
+}
+
+// 303: the accounts' receipts, one row per entity, account, organ and unit, with the row's own
+// receipts of the month and up to it. Both take the same entries (positive, of accounts that are
+// not the 3237 transit ones), so a month's year to date is the last month's plus this month's.
 QString consulta303(const ValoresExecucao& x)
 {
-    return QStringLiteral("SELECT E.EMPRESA, COALESCE(R.BALCO_TCE, R.BALCO) AS COD_TCE, R.ORGAOREC AS ORGAO, "
-                          "R.UNIDADEREC AS UNIDADE, SUM(A.VAREC) AS ACUMULADO "
-                          "FROM RECEIT A "
-                          "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
-                          "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
-                          "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                          "WHERE R.EXTRA = 'S' AND A.DTLAN <= ")
-           + x.DataFinal + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades
-           + QStringLiteral(") AND R.BALCO NOT LIKE '3237%' AND A.VAREC > 0 "
-                            "GROUP BY 1, COALESCE(R.BALCO_TCE, R.BALCO), 3, 4 ORDER BY 3, 4, 2");
-}
-
-// The month of 303 belongs to the entity and the court account, whatever the organ and unit, and
-// takes every receipt of the account's court code (the 3237 transit accounts and the negative
-// entries included). Read once per file, by entity and court account.
-using MesesExtra = QHash<QString, Decimal>;
-
-QString chaveMesExtra(const fb::Valor& empresa, const fb::Valor& codigo)
-{
-    return empresa.texto() + u'|' + codigo.texto().trimmed();
-}
-
-MesesExtra mesesExtra(Arquivo& a)
-{
-    const fb::Resultado r = a.consulta(
-        QStringLiteral("SELECT R.EMPRESA, COALESCE(R.BALCO_TCE, R.BALCO) AS COD_TCE, SUM(A.VAREC) AS MES "
-                       "FROM RECEIT A "
-                       "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
-                       "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
-                       "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA "
-                       "WHERE R.EXTRA = 'S' AND A.DTLAN BETWEEN ")
-        + a.x.DataInicial + QStringLiteral(" AND ") + a.x.DataFinal + QStringLiteral(" AND R.EMPRESA IN (")
-        + a.x.ListaEntidades + QStringLiteral(") GROUP BY 1, 2"));
-    MesesExtra meses;
-    for (size_t i = 0; i < r.tamanho(); ++i) {
-        if (!r.valor(i, 1).nulo())
-            meses.insert(chaveMesExtra(r.valor(i, 0), r.valor(i, 1)), r.valor(i, 2).decimal());
-    }
-    return meses;
+    return QStringLiteral("SELECT E.EMPRESA, ") + colunasContaExtra(QStringLiteral("R"))
+           + QStringLiteral("R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, COALESCE(SUM(CASE WHEN A.DTLAN >= ")
+           + x.DataInicial
+           + QStringLiteral(" THEN A.VAREC END), 0) AS MES, SUM(A.VAREC) AS ACUMULADO "
+                            "FROM RECEIT A "
+                            "INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
+                            "INNER JOIN RECTAB T ON T.CODRE = R.CODRE "
+                            "INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA")
+           + juncaoContaExtra(QStringLiteral("R")) + QStringLiteral("WHERE R.EXTRA = 'S' AND A.DTLAN <= ") + x.DataFinal
+           + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades
+           + QStringLiteral(") AND R.BALCO NOT LIKE '3237%' AND A.VAREC > 0 GROUP BY 1, ")
+           + contaExtraEscrita(QStringLiteral("R")) + QStringLiteral(", 5, 6 ORDER BY 5, 6, 2");
 }
 
 // 304: the payments of the extra-budget allocations up to the month, one row per unit, entity,
-// extra-budget account, court account and year of the carried-over commitment, with the row's own
+// extra-budget account, account and year of the carried-over commitment, with the row's own
 // payments of the month and to date.
 QString consulta304(const ValoresExecucao& x)
 {
-    return QStringLiteral("SELECT B.CODLO, E.EMPRESA, B.FICHA_EXTRA, B.ORGAO, B.UNIDADE, "
-                          "COALESCE(B.BALCO_TCE, B.BALCO) AS COD_TCE, "
-                          "COALESCE(SUM(CASE WHEN A.DTPAG >= ")
+    return QStringLiteral("SELECT B.CODLO, E.EMPRESA, B.FICHA_EXTRA, B.ORGAO, B.UNIDADE, ")
+           + colunasContaExtra(QStringLiteral("B")) + QStringLiteral("COALESCE(SUM(CASE WHEN A.DTPAG >= ")
            + x.DataInicial
            + QStringLiteral(" THEN A.VAPAG END), 0) AS MES, COALESCE(SUM(A.VAPAG), 0) AS ACUMULADO, D.ANO_RESTO "
                             "FROM VIEWVAPAG A "
                             "LEFT JOIN DESDIS B ON B.FICHA = A.FICHA "
                             "LEFT JOIN TABEMPRESA E ON E.EMPRESA = B.EMPRESA "
-                            "LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP "
-                            "WHERE B.EXTRA = 'S' AND A.DTPAG <= ")
-           + x.DataFinal + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades
-           + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, COALESCE(B.BALCO_TCE, B.BALCO), D.ANO_RESTO ORDER BY 1,2,5");
+                            "LEFT JOIN DESPES D ON D.PKEMP = A.PKEMP")
+           + juncaoContaExtra(QStringLiteral("B")) + QStringLiteral("WHERE B.EXTRA = 'S' AND A.DTPAG <= ") + x.DataFinal
+           + QStringLiteral(" AND E.EMPRESA IN (") + x.ListaEntidades + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, ")
+           + contaExtraEscrita(QStringLiteral("B")) + QStringLiteral(", D.ANO_RESTO ORDER BY 1,2,5");
 }
 
-// 303 and 304: the same record; 304's carried-over commitments complete their court account
-// with their year.
-void registroExtra(Arquivo& a, const fb::Linha& r, const QString& complemento, const Decimal& mes)
+// 303 and 304: the same record; 304's carried-over commitments complete their account with their
+// year. An account without the court's code is written as the host's and logged.
+void registroExtra(Arquivo& a, const fb::Linha& r, const QString& complemento)
 {
     a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"])
-                         << SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), complemento))
-                         << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1) << Zero << Zero << TCE_Valor(2, mes)
+                         << contaExtraTribunal(r[u"COD_TCE"].texto(), r[u"BALCO"].texto(), complemento)
+                         << a.x.AnoMesInicial << TCE_Texto(a.x.TipoResponsavel, 1) << Zero << Zero << valor(r[u"MES"])
                          << valor(r[u"ACUMULADO"]));
+    verificaContaExtra(a, 6, r[u"COD_TCE"].texto(), r[u"BALCO"].texto(), r[u"DESCRICAO"].texto());
     a.TotalArquivo1 += r[u"ACUMULADO"].decimal();
 }
 
 // ---- 305 BC.BAL, 306 BB.BAL ------------------------------------------------------------------
 
-// The first month's balances, whatever the reference month.
+// The balances of the reference month: each month opens with the one before's closing balance.
 QString consultaContabil(const ValoresExecucao&)
 {
     return QStringLiteral("SELECT A.BALCO, A.MES, A.UG, C.D_C, COALESCE(A.ISF, '-') AS ISF, A.SALDO_INICIAL, "
                           "A.DEBIT, A.CREDI, A.SALDO_FINAL "
                           "FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE C ON C.BALCO = A.BALCO "
-                          "WHERE (A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0) AND A.MES = 1 "
+                          "WHERE (A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0) AND A.MES = ? "
                           "AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1', '2', '3', '4', '7', '8') "
                           "ORDER BY A.BALCO");
+}
+
+fb::Parametros mesDaReferencia(const ValoresExecucao& x)
+{
+    return {x.dataInicial.month()};
 }
 
 void registroContabil(Arquivo& a, const fb::Linha& r, bool constantes)
@@ -534,42 +521,31 @@ void geradores::bal(Geradores& g)
         .consulta = consulta301,
         .registro = registro301,
         .oficio = oficioTotal1,
-        .preparo =
-            [](Arquivo& a) {
-                a.x.ReceitaMesBR = Decimal();
-                a.x.ReceitaMesBRApurada = true;
-            },
     });
     g.adiciona(gerador302());
-    auto meses = std::make_shared<MesesExtra>();
     g.adiciona({
         .codigo = QStringLiteral("303"),
         .consulta = consulta303,
-        .registro =
-            [meses](Arquivo& a, const fb::Linha& r) {
-                const Decimal mes =
-                    r[u"COD_TCE"].nulo() ? Decimal() : meses->value(chaveMesExtra(r[u"EMPRESA"], r[u"COD_TCE"]));
-                registroExtra(a, r, QString(), mes);
-            },
+        .registro = [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, QString()); },
         .oficio = oficioTotal1,
-        .preparo = [meses](Arquivo& a) { *meses = mesesExtra(a); },
     });
     g.adiciona({
         .codigo = QStringLiteral("304"),
         .consulta = consulta304,
-        .registro =
-            [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, r[u"ANO_RESTO"].texto(), r[u"MES"].decimal()); },
+        .registro = [](Arquivo& a, const fb::Linha& r) { registroExtra(a, r, r[u"ANO_RESTO"].texto()); },
         .oficio = oficioTotal1,
     });
     g.adiciona({
         .codigo = QStringLiteral("305"),
         .consulta = consultaContabil,
         .registro = [](Arquivo& a, const fb::Linha& r) { registroContabil(a, r, true); },
+        .parametros = mesDaReferencia,
     });
     g.adiciona({
         .codigo = QStringLiteral("306"),
         .consulta = consultaContabil,
         .registro = [](Arquivo& a, const fb::Linha& r) { registroContabil(a, r, false); },
+        .parametros = mesDaReferencia,
     });
     bal::contabeisDiarios(g, bal::Forma::Agrupada);
 }

@@ -208,7 +208,7 @@ Gerador Gera107()
         },
         [](Arquivo& a, const fb::Linha& r) {
             const QString balcoTce = r[u"BALCO_TCE"].texto();
-            a.escreve(a.comuns() << SoNumeros(ConverteContaTCE(balcoTce, QStringLiteral("CE"), QString()))
+            a.escreve(a.comuns() << contaExtraTribunal(balcoTce, r[u"BALCO"].texto())
                                  << a.x.Exercicio + a.x.dataInicial.toString(u"MM")
                                  << TCE_Texto(r[u"DESCRICAO"], 80) << TCE_Valor(2, r[u"SALDO"]));
             // One entry per account not yet related, named by the account itself.

@@ -1,6 +1,5 @@
 // Personnel and payroll files (.CPF, 951 to 959): the month's records of the payroll system, as
-// the payroll import stored them, written out again cleaned and cut to the files' widths. The
-// payroll sheets (958) are reconciled with the payroll liquidations of the same run (612).
+// the payroll import stored them, written out again cleaned and cut to the files' widths.
 //
 // Every file takes the records of the run's municipality and month, whatever the entity: the
 // payroll system delivers one set of files per municipality. Only the pay items (954, 955) of a
@@ -10,21 +9,16 @@
 #include "geradores.h"
 #include "payroll/leiautefolha.h"
 
-#include <array>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A stored text written back as it is, except for what would break the record: double quotes,
-// CR and LF become blanks, and so does a comma in a field written without quotes.
-QString comoGravado(QString texto, bool aspas)
+// A stored text written back as it is. What would break the record or lies outside the files'
+// alphabet (quotes, line breaks, a comma in a bare field, control characters) is the record
+// writer's to clean and to log.
+QString comoGravado(const QString& texto, bool aspas)
 {
-    for (QChar& c : texto) {
-        if (c == u'"' || c == u'\r' || c == u'\n' || (!aspas && c == u','))
-            c = u' ';
-    }
     return aspas ? u'"' + texto + u'"' : texto;
 }
 
@@ -74,66 +68,14 @@ Gerador pessoal(const QString& codigo, Verificacao verifica = {}, bool obrigator
     };
 }
 
-// ---- 958 FP.CPF: the payroll sheets and their reconciliation with 612 ------------------------
-
-const std::array<QString, 9> TiposFolha = {u"AN"_s, u"AC"_s, u"AD"_s, u"IN"_s, u"IC"_s,
-                                           u"ID"_s, u"PN"_s, u"PC"_s, u"PD"_s};
-
-// Budget earnings of the file, by payroll type; the file total is TotalArquivo1.
-using SomasPorTipo = QMap<QString, Decimal>;
-
-QString valorMensagem(const QString& mascara, const Decimal& valor)
-{
-    return TiraEspacos(FormataMascara(mascara, valor));
-}
-
-// The sum of this file against 612's amount, to the cent.
-void concilia(Arquivo& a, const Decimal& soma, const Decimal& liquidado, const QString& id, const QString& erro,
-              const QString& solucao)
-{
-    const Decimal a958 = Arredonda(2, soma), a612 = Arredonda(2, liquidado);
-    if (a958 == a612)
-        return;
-    a.limpaUltimaLinha();
-    a.erro(10, id, solucao,
-           u"VALOR REG. 958: \""_s + valorMensagem(u"###.###.##0,00"_s, a958) + u"\" - VALOR REG. 612: \""_s
-               + valorMensagem(u"###.###.##0,00"_s, a612) + u"\" = Diferença: \""_s
-               + valorMensagem(u"###.###.###.##0,00"_s, a612 - a958) + u"\""_s,
-           erro);
-}
-
-void reconcilia(Arquivo& a, const SomasPorTipo& somas)
-{
-    const ValoresExecucao& x = a.x;
-    if (!x.LiquidadoFolhaApurado) {
-        // Without this run's liquidations there is nothing to compare with: totals of another
-        // month or entity would only report false differences.
-        a.limpaUltimaLinha();
-        a.advertencia(10, u"VALOR TOTAL DOS ITENS REMUNERATÓRIOS"_s,
-                      u"GERE O ARQUIVO 612 (GRUPO .DCD) NA MESMA GERAÇÃO PARA CONFERIR A FOLHA COM AS LIQUIDAÇÕES."_s,
-                      QString(),
-                      u"CONFERÊNCIA COM O REGISTRO 612 NÃO FEITA: O ARQUIVO 612 NÃO FOI GERADO NESTA GERAÇÃO."_s);
-        return;
-    }
-    for (const QString& tipo : TiposFolha)
-        concilia(a, somas.value(tipo), x.LiquidadoPorTipoFolha.value(tipo),
-                 u"SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \""_s + tipo + u"\""_s,
-                 u"SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612."_s,
-                 u"VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE PAGAMENTO DO REGISTRO 612 "
-                 u"(EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO = \""_s
-                     + tipo + u"\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."_s);
-    concilia(a, a.TotalArquivo1, x.LiquidadoFolha, u"VALOR TOTAL DOS ITENS REMUNERATÓRIOS"_s,
-             u"A SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612."_s,
-             u"VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE PAGAMENTO DO REGISTRO 612 "
-             u"(EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO <> \"00\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."_s);
-}
+// ---- 958 FP.CPF: the payroll sheets ------------------------------------------------------------
+// The total of the budget earnings goes to the cover letter; that the sheets agree with the payroll
+// liquidations of LQ.DCD is a check of the whole delivery, made over the written files.
 
 Gerador Gera958()
 {
-    // One run at a time: the sums of the file being written, reset when it starts.
-    auto somas = std::make_shared<SomasPorTipo>();
     Gerador g = pessoal(u"958"_s,
-                        [somas](Arquivo& a, const fb::Linha& l) {
+                        [](Arquivo& a, const fb::Linha& l) {
                             const QString texto = l[u"TTPROVORCA"].texto();
                             if (EstaEmBranco(texto))
                                 return;
@@ -149,16 +91,9 @@ Gerador Gera958()
                                 return;
                             }
                             a.TotalArquivo1 += *valor;
-                            const QString tipo = l[u"TPFOPAGAME"].texto();
-                            if (std::find(TiposFolha.begin(), TiposFolha.end(), tipo) != TiposFolha.end())
-                                (*somas)[tipo] += *valor;
                         },
                         true);
-    g.preparo = [somas](Arquivo&) { somas->clear(); };
-    g.oficio = [somas](Arquivo& a) {
-        reconcilia(a, *somas);
-        a.oficio(1, QString(), a.TotalArquivo1);
-    };
+    g.oficio = [](Arquivo& a) { a.oficio(1, QString(), a.TotalArquivo1); };
     return g;
 }
 

@@ -166,7 +166,9 @@ Gerador Gera601()
                 };
                 falta(31, documento, QStringLiteral("CNPJ/CPF DO FORNECEDOR NÃO INFORMADO."));
                 falta(33, ender, QStringLiteral("ENDEREÇO DO FORNECEDOR NÃO INFORMADO."));
-                falta(36, r[u"CEPCI"].texto(), QStringLiteral("CEP DO FORNECEDOR NÃO INFORMADO."));
+                // The postal code as field 35 writes it (digits), and the city of field 36.
+                falta(35, SoNumeros(r[u"CEP"]), QStringLiteral("CEP DO FORNECEDOR NÃO INFORMADO."));
+                falta(36, r[u"CEPCI"].texto(), QStringLiteral("CIDADE DO FORNECEDOR NÃO INFORMADA."));
                 falta(37, r[u"UF"].texto(), QStringLiteral("UF DO FORNECEDOR NÃO INFORMADO."));
                 const QString empenho = QStringLiteral("INFORME NO MODULO \"CONTAS\" > DESPESAS > EMPENHO.");
                 if (EstaEmBranco(produ))

@@ -4,6 +4,7 @@
 // file of the family.
 
 #include "engine/formatadores.h"
+#include "gestores.h"
 #include "parametrizacao.h"
 
 // The run's entities and a date column within the reference month.
@@ -29,4 +30,19 @@ inline bool chequeNumerado(const QString& cheque)
 {
     const QString c = cheque.trimmed();
     return !c.isEmpty() && SoNumeros(c) == c && c.count(u'0') != c.size();
+}
+
+// The officer every payment, liquidation and reversal file names (604, 610 to 615): the expense
+// authoriser in office on the document's date in the unit that answers for the row (columns CODLO
+// and EMPRESA); blank, with the reason in `falta`, when nobody is.
+inline Responsavel ordenadorDoDocumento(const QuadroGestores& q, const fb::Linha& r, const QDate& data)
+{
+    return responsavel(q, QString(), r[u"CODLO"].texto(), int(r[u"EMPRESA"].inteiro()), data,
+                       Funcao::OrdenadorDespesa);
+}
+
+// The document's record label: "EMPENHO: " + NEMPG + " - ENTIDADE: " + EMPRESA.
+inline QString rotuloEmpenho(const fb::Linha& r)
+{
+    return QStringLiteral("EMPENHO: ") + r[u"NEMPG"].texto() + QStringLiteral(" - ENTIDADE: ") + r[u"EMPRESA"].texto();
 }

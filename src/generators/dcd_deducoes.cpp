@@ -7,58 +7,45 @@
 #include "geradores.h"
 #include "parametrizacao.h"
 
-#include <QHash>
 #include <memory>
 
 namespace {
 
 // ---- Shared by these files -------------------------------------------------------------------------
 
-// The unit's manager (CarregaGestor), read once per unit and file.
-class GestoresDoArquivo {
-public:
-    void limpa() { gestores_.clear(); }
-    const Gestor& de(Arquivo& a, const fb::Linha& r)
-    {
-        const QString codlo = r[u"CODLO"].texto();
-        auto it = gestores_.find(codlo);
-        if (it == gestores_.end())
-            it = gestores_.insert(codlo, EstaEmBranco(codlo) ? Gestor{} : a.CarregaGestor(codlo));
-        return *it;
-    }
-
-private:
-    QHash<QString, Gestor> gestores_;
-};
-
-// A generator that names the manager of each record's unit.
-Gerador comGestor(Gerador g, const std::function<void(Arquivo&, const fb::Linha&, const Gestor&)>& registro)
+// A generator whose records name the document's officer (ordenadorDoDocumento), in office on the
+// date of column `data`; the officers are read once per file.
+using RegistroComOrdenador = std::function<void(Arquivo&, const fb::Linha&, const Responsavel&)>;
+Gerador comOrdenador(Gerador g, QStringView data, const RegistroComOrdenador& registro)
 {
-    auto gestores = std::make_shared<GestoresDoArquivo>();
-    g.registro = [gestores, registro](Arquivo& a, const fb::Linha& r) { registro(a, r, gestores->de(a, r)); };
-    g.preparo = [gestores](Arquivo&) { gestores->limpa(); };
+    auto gestores = std::make_shared<QuadroGestores>();
+    g.registro = [gestores, data, registro](Arquivo& a, const fb::Linha& r) {
+        registro(a, r, ordenadorDoDocumento(*gestores, r, r[data].data()));
+    };
+    g.preparo = [gestores](Arquivo& a) { *gestores = QuadroGestores::carrega(a); };
     return g;
 }
 
-// The court's code of an extra-budget account: the one the relationship window gives the account
-// (EXTRA), else the one kept on the allocation itself. No fallback to the host's own chart: a code
-// the court does not know is logged, not written as if it were its.
-QString codigoContaExtra(const QString& alocacao)
+// The officer's name of a record: a missing officer is logged once, by the lookup; a registered
+// name too short by the file's own check.
+void verificaNomeResponsavel(Arquivo& a, int campo, const QString& rotulo, const Responsavel& r)
 {
-    return QStringLiteral("COALESCE(NULLIF(TRIM(X.BALCO_TCE), ''), NULLIF(TRIM(") + alocacao
-           + QStringLiteral(".BALCO_TCE), '')) AS COD_TCE, ") + alocacao
-           + QStringLiteral(".BALCO, X.DESCRICAO, ");
+    if (r.falta.isEmpty())
+        a.ValidaTamanhoMinimo(campo, rotulo, QString(), r.nome);
 }
-QString juncaoContaExtra(const QString& alocacao)
+
+// The extra-budget account's court code, the host's account and its description (COD_TCE, BALCO,
+// DESCRICAO), with EXTRA joined by juncaoContaExtra.
+QString colunasContaExtra(const QString& alocacao)
 {
-    return QStringLiteral("  LEFT JOIN EXTRA X ON X.EXTRA = ") + alocacao + QStringLiteral(".FICHA_EXTRA AND X.EMPRESA = ")
-           + alocacao + QStringLiteral(".EMPRESA ");
+    return codigoContaExtra(alocacao) + QStringLiteral(" AS COD_TCE, ") + alocacao
+           + QStringLiteral(".BALCO, X.DESCRICAO, ");
 }
 
 // The account in the court's coding, digits only (a carried-over commitment adds its year).
 QString contaTribunal(const fb::Linha& r, const QString& complemento)
 {
-    return SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), complemento));
+    return contaExtraTribunal(r[u"COD_TCE"].texto(), r[u"BALCO"].texto(), complemento);
 }
 
 void verificaContaExtra(Arquivo& a, int campo, const fb::Linha& r)
@@ -84,7 +71,7 @@ Gerador Gera609()
                 // and commitment date that NP.DCD gives the same payment.
                 return QStringLiteral("SELECT   C.ORGAO,   C.UNIDADE,   Z.EMPRESA,   B.DATAE AS DTEMP,   B.NEMPG,   "
                                       "A.NUMSUB,   A.PKEMP,   A.DTPAG,   ")
-                       + codigoContaExtra(QStringLiteral("R"))
+                       + colunasContaExtra(QStringLiteral("R"))
                        + QStringLiteral("E.VALOR FROM   DESCSUB E   INNER JOIN VIEWVAPAG A ON A.PKEMP = E.PKEMP AND "
                                         "A.NUMSUB = E.NUMSUB   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN "
                                         "DESDIS C ON C.FICHA = B.FICHA   INNER JOIN RECDIS R ON R.FICHA = E.FICHA   "
@@ -107,25 +94,29 @@ Gerador Gera609()
 
 Gerador Gera610()
 {
-    return comGestor(
+    return comOrdenador(
         {
             .codigo = QStringLiteral("610"),
             .consulta =
                 [](const ValoresExecucao& x) {
-                    // A reversal (A) names the liquidation it reverses (Q) by NUMSUBA.
+                    // A reversal (A) names the liquidation it reverses (Q) by NUMSUBA. Budget
+                    // liquidations only, as LQ.DCD and BD.BAL count them.
                     return QStringLiteral("SELECT   B.ORGAO,   B.UNIDADE,   B.CODLO,   D.DATAE AS DTEMP,   D.NEMPG,   "
-                                          "Q.DATAE AS DTLIQ,   A.DATAE AS DTEST,   SUM(A.VADEM*-1) AS VALOR FROM   "
-                                          "VIEWLIQ A   INNER JOIN DESPES D ON D.PKEMP = A.PKEMP   INNER JOIN DESDIS B "
+                                          "Q.DATAE AS DTLIQ,   A.DATAE AS DTEST,   Z.EMPRESA,   SUM(A.VADEM*-1) AS VALOR "
+                                          "FROM   VIEWLIQ A   INNER JOIN DESPES D ON D.PKEMP = A.PKEMP   INNER JOIN DESDIS B "
                                           "ON B.FICHA = D.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA   "
                                           "LEFT JOIN VIEWLIQ Q ON Q.PKEMP = A.PKEMP AND Q.NUMSUB = A.NUMSUBA WHERE ")
                            + filtroEntidadeMes(x, QStringLiteral("A.DATAE"))
-                           + QStringLiteral("  AND (A.VADEM < 0) GROUP BY 1,2,3,4,5,6,7 ORDER BY 1,2,5,6,7");
+                           + QStringLiteral("  AND (B.EXTRA = 'N')   AND (A.VADEM < 0) GROUP BY 1,2,3,4,5,6,7,8 ORDER "
+                                            "BY 1,2,5,6,7");
                 },
         },
-        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+        u"DTEST",
+        [](Arquivo& a, const fb::Linha& r, const Responsavel& ordenador) {
             a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TCE_Data(r[u"DTLIQ"]) << TCE_Data(r[u"DTEST"])
-                                 << TCE_AnoMes(r[u"DTEST"]) << TCE_Texto(gestor.Nome, 40)
+                                 << TCE_AnoMes(r[u"DTEST"]) << TCE_Texto(ordenador.nome, 40)
                                  << TCE_Texto(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255));
+            verificaResponsavel(a, 11, rotuloEmpenho(r), ordenador);
         });
 }
 
@@ -133,37 +124,35 @@ Gerador Gera610()
 
 Gerador Gera611()
 {
-    return comGestor(
+    return comOrdenador(
         {
             .codigo = QStringLiteral("611"),
             .consulta =
                 [](const ValoresExecucao& x) {
                     // A reversal is a payment of negative value on a budget commitment.
                     return QStringLiteral("SELECT   C.ORGAO,   C.UNIDADE,   C.CODLO,   B.DATAE AS DTEMP,   B.NEMPG,   "
-                                          "A.NUMSUB,   A.PKEMP,   A.DTPAG,   SUM(A.VAPAG*-1) AS VAPAG FROM   VIEWVAPAG "
-                                          "A   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON "
+                                          "A.NUMSUB,   A.PKEMP,   A.DTPAG,   Z.EMPRESA,   SUM(A.VAPAG*-1) AS VAPAG FROM   "
+                                          "VIEWVAPAG A   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN DESDIS C ON "
                                           "C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA WHERE ")
                            + filtroEntidadeMes(x, QStringLiteral("A.DTPAG"))
                            + QStringLiteral("  AND (C.EXTRA = 'N')   AND (B.VADEM > 0)   AND (A.VAPAG < 0) GROUP BY "
-                                            "1,2,3,4,5,6,7,8 ORDER BY 1,2,5,6");
+                                            "1,2,3,4,5,6,7,8,9 ORDER BY 1,2,5,6");
                 },
         },
-        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+        u"DTPAG",
+        [](Arquivo& a, const fb::Linha& r, const Responsavel& ordenador) {
             a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TextoCodigo(3, r[u"NUMSUB"]) << notaPagamento(r)
-                                 << TCE_Data(r[u"DTPAG"]) << TCE_AnoMes(r[u"DTPAG"]) << TCE_Texto(gestor.Nome, 40)
+                                 << TCE_Data(r[u"DTPAG"]) << TCE_AnoMes(r[u"DTPAG"]) << TCE_Texto(ordenador.nome, 40)
                                  << TCE_Texto(QStringLiteral("ESTORNO DO PAGAMENTO"), 255));
+            verificaResponsavel(a, 12, rotuloEmpenho(r), ordenador);
         });
 }
 
 // ---- 612 LQ.DCD: liquidations ----------------------------------------------------------------------
 
-const QStringList TiposFolha = {QStringLiteral("AN"), QStringLiteral("AC"), QStringLiteral("AD"),
-                                QStringLiteral("IN"), QStringLiteral("IC"), QStringLiteral("ID"),
-                                QStringLiteral("PN"), QStringLiteral("PC"), QStringLiteral("PD")};
-
 Gerador Gera612()
 {
-    Gerador g = comGestor(
+    return comOrdenador(
         {
             .codigo = QStringLiteral("612"),
             .consulta =
@@ -183,36 +172,25 @@ Gerador Gera612()
                     a.oficio(3, QStringLiteral("Folha"), a.TotalArquivo2);
                 },
         },
-        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+        u"DTLIQ",
+        [](Arquivo& a, const fb::Linha& r, const Responsavel& ordenador) {
             const Decimal vadem = r[u"VADEM"].decimal();
             const QString tipo = r[u"TIPO"].texto().trimmed();
             QStringList folha = {QStringLiteral("0"), Vazio, QStringLiteral("0"), QStringLiteral("0.00")};
             if (!tipo.isEmpty() && tipo != u"00") {
                 folha = {TCE_AnoMes(r[u"DTLIQ"]), TCE_Texto(tipo, 2), TCE_Data(r[u"DTLIQ"]), TCE_Valor(2, vadem)};
                 a.TotalArquivo2 += vadem;
-                a.x.LiquidadoFolha += vadem;
-                if (TiposFolha.contains(tipo))
-                    a.x.LiquidadoPorTipoFolha[tipo] += vadem;
             }
             a.escreve(a.comuns() << TextoCodigo(2, r[u"ORGAO"]) << TextoCodigo(2, r[u"UNIDADE"]) << TCE_Data(r[u"DATAE"])
                                  << TextoCodigo(8, SoNumeros(r[u"NEMPG"])) << TCE_Data(r[u"DTLIQ"])
-                                 << TCE_AnoMes(r[u"DTLIQ"]) << TCE_Texto(SoNumeros(gestor.CPF), 11)
-                                 << TCE_Texto(gestor.Nome, 40) << TextoCodigo(3, r[u"NUMSUB"]) << TCE_Valor(2, vadem)
+                                 << TCE_AnoMes(r[u"DTLIQ"]) << TCE_Texto(SoNumeros(ordenador.cpf), 11)
+                                 << TCE_Texto(ordenador.nome, 40) << TextoCodigo(3, r[u"NUMSUB"]) << TCE_Valor(2, vadem)
                                  << folha);
-            a.ValidaTamanhoMinimo(11, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"), QString(),
-                                  gestor.Nome);
+            verificaCpfResponsavel(a, 10, rotuloEmpenho(r), ordenador);
+            verificaNomeResponsavel(a, 11, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"),
+                                    ordenador);
             a.TotalArquivo1 += vadem;
         });
-    // The payroll files of this run compare with this month's liquidations, never another run's.
-    g.preparo = [limpa = g.preparo](Arquivo& a) {
-        limpa(a);
-        a.x.LiquidadoFolha = Decimal();
-        a.x.LiquidadoPorTipoFolha.clear();
-        for (const QString& tipo : TiposFolha)
-            a.x.LiquidadoPorTipoFolha.insert(tipo, Decimal());
-        a.x.LiquidadoFolhaApurado = true;
-    };
-    return g;
 }
 
 // ---- 613 PF.DCD: payroll payment notes -------------------------------------------------------------
@@ -272,7 +250,7 @@ Gerador Gera614()
                 // Reversals (negative commitments) go to XE.DCD only.
                 return QStringLiteral("SELECT   ") + UnidadeDoCodlo
                        + QStringLiteral("A.NEMPG,   Z.EMPRESA,   D.BANCO,   D.AGENCIA,   D.CONTAC,   ")
-                       + codigoContaExtra(QStringLiteral("B"))
+                       + colunasContaExtra(QStringLiteral("B"))
                        + QStringLiteral("R.CHEQUE AS CHEQN,   A.DATAE,   R.DTLAN,   R.CODIGO AS ID,   D.BALCO AS "
                                         "BALCO_CONTA,   F.NOME,   R.VALOR,   IIF(R.ORDEM = 1, COALESCE(DS.DESCO, 0), "
                                         "0) AS DESCO,   A.ANO_RESTO FROM   ")
@@ -322,7 +300,7 @@ Gerador Gera614()
 
 Gerador Gera615()
 {
-    return comGestor(
+    return comOrdenador(
         {
             .codigo = QStringLiteral("615"),
             .consulta =
@@ -330,10 +308,10 @@ Gerador Gera615()
                     // The reversal is a negative commitment on the account, with the split that
                     // returned the money.
                     return QStringLiteral("SELECT   ") + UnidadeDoCodlo + QStringLiteral("Z.EMPRESA,   ")
-                           + codigoContaExtra(QStringLiteral("B"))
+                           + colunasContaExtra(QStringLiteral("B"))
                            + QStringLiteral("D.BANCO,   D.AGENCIA,   D.CONTAC,   R.CHEQUE AS CHEQN,   A.DATAE,   "
-                                            "R.DTLAN,   R.CODIGO AS ID,   A.PRODU,   B.CODLO,   A.ANO_RESTO FROM   "
-                                            "DESPES A   INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP   INNER "
+                                            "R.DTLAN,   R.CODIGO AS ID,   A.PRODU,   B.CODLO,   A.ANO_RESTO,   A.NEMPG "
+                                            "FROM   DESPES A   INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = A.PKEMP   INNER "
                                             "JOIN DESCON D ON D.CONTA = R.CONTA   INNER JOIN DESDIS B ON B.FICHA = "
                                             "A.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA ")
                            + juncaoContaExtra(QStringLiteral("B")) + QStringLiteral("WHERE (B.EXTRA = 'S') AND (A.VADEM < 0) AND ")
@@ -341,7 +319,8 @@ Gerador Gera615()
                            + QStringLiteral("ORDER BY 1,2, A.DATAE, R.CODIGO");
                 },
         },
-        [](Arquivo& a, const fb::Linha& r, const Gestor& gestor) {
+        u"DTLAN",
+        [](Arquivo& a, const fb::Linha& r, const Responsavel& ordenador) {
             const QString cheque = r[u"CHEQN"].texto().trimmed();
             const QString documento = chequeNumerado(cheque) ? cheque : r[u"ID"].texto();
             const QString produ = r[u"PRODU"].texto();
@@ -349,10 +328,11 @@ Gerador Gera615()
                                  << TCE_Codigo(9, contaTribunal(r, r[u"ANO_RESTO"].texto()))
                                  << TextoCodigo(4, r[u"BANCO"]) << TextoCodigo(6, SoNumeros(r[u"AGENCIA"]))
                                  << TextoCodigo(10, SoNumeros(r[u"CONTAC"])) << TCE_Texto(documento, 20)
-                                 << TCE_Data(r[u"DTLAN"]) << TCE_AnoMes(r[u"DATAE"]) << TCE_Texto(gestor.Nome, 40)
+                                 << TCE_Data(r[u"DTLAN"]) << TCE_AnoMes(r[u"DATAE"]) << TCE_Texto(ordenador.nome, 40)
                                  << TCE_Texto(produ, 255));
             verificaContaExtra(a, 6, r);
-            a.ValidaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), QString(), gestor.Nome);
+            verificaResponsavel(a, 13, rotuloEmpenho(r), ordenador);
+            verificaNomeResponsavel(a, 13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), ordenador);
             a.ValidaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"), QString(), produ);
         });
 }

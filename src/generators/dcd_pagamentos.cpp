@@ -15,7 +15,9 @@ namespace {
 // ---- Payments ------------------------------------------------------------------------------------
 // 604 and 605 describe the same payments: every cheque or transfer of 605 has its payment note in
 // 604, so both take the same commitments (budgetary, or extra-budget of the 3211 accounts; no
-// annulment) and leave out the same organ 99, whose payments the court does not receive.
+// annulment) and leave out the same organ 99, whose payments the court does not receive. Neither
+// names the creditor, so a commitment whose creditor the register lacks is paid all the same (601
+// logs the missing creditor).
 
 QString pagamentosDoArquivo()
 {
@@ -41,30 +43,22 @@ Gerador Gera604()
                                       "MAX(S.APAGAR) AS PAGAR FROM   VIEWVAPAG A   INNER JOIN SITUACAO(")
                        + x.DataFinal
                        + QStringLiteral(") S ON S.PKEMP = A.PKEMP   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER "
-                                        "JOIN DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA  "
-                                        " INNER JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA WHERE ")
+                                        "JOIN DESDIS C ON C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = "
+                                        "C.EMPRESA WHERE ")
                        + filtroEntidadeMes(x, QStringLiteral("A.DTPAG")) + pagamentosDoArquivo()
                        + QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9 ORDER BY 1,2,5,6,7,8");
             },
         .registro =
             [gestores](Arquivo& a, const fb::Linha& r) {
                 const QDate pagamento = r[u"DTPAG"].data();
-                const QString codlo = r[u"CODLO"].texto();
-                const int empresa = int(r[u"EMPRESA"].inteiro());
                 // The expense authoriser who signed the payment: in office on its date.
-                const QString unidade = gestores->unidadeResponsavel(codlo, empresa);
-                const Gestor gestor =
-                    gestores->vigente(unidade, pagamento, Funcao::OrdenadorDespesa).value_or(Gestor{});
+                const Responsavel ordenador = ordenadorDoDocumento(*gestores, r, pagamento);
                 const QString nota = notaPagamento(r);
                 a.escreve(a.comuns() << chaveEmpenho(r, u"DTEMP") << TextoCodigo(3, r[u"NUMSUB"]) << nota
                                      << competencia(r, u"DTPAG") << nota << TCE_Data(pagamento)
                                      << TCE_Valor(2, r[u"VAPAG"]) << TCE_Valor(2, r[u"PAGAR"])
-                                     << TCE_Texto(SoNumeros(gestor.CPF), 11) << TCE_Texto(gestor.Nome, 40));
-                const QString id = QStringLiteral("EMPENHO: ") + r[u"NEMPG"].texto() + QStringLiteral(" - ENTIDADE: ")
-                                   + r[u"EMPRESA"].texto();
-                verificaResponsavel(a, 15, id,
-                                    responsavel(*gestores, QString(), codlo, empresa, pagamento,
-                                                Funcao::OrdenadorDespesa));
+                                     << TCE_Texto(SoNumeros(ordenador.cpf), 11) << TCE_Texto(ordenador.nome, 40));
+                verificaCpfResponsavel(a, 15, rotuloEmpenho(r), ordenador);
             },
         .preparo = [gestores](Arquivo& a) { *gestores = QuadroGestores::carrega(a); },
     };
@@ -83,8 +77,8 @@ Gerador Gera605()
                                       "A.NUMSUB,   A.PKEMP,   A.DTLAN,   S.BANCO,   S.AGENCIA,   S.CONTAC,   A.CHEQUE,  "
                                       " A.CONTA,   SUM(A.VALOR) AS VALOR FROM   RATEIO_PAGAMENTO A   INNER JOIN DESCON S "
                                       "ON S.CONTA = A.CONTA   INNER JOIN DESPES B ON B.PKEMP = A.PKEMP   INNER JOIN "
-                                      "DESFOR D ON D.CODIF = B.CODIF   INNER JOIN DESDIS C ON C.FICHA = B.FICHA   INNER "
-                                      "JOIN TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA WHERE ")
+                                      "DESDIS C ON C.FICHA = B.FICHA   INNER JOIN TABEMPRESA Z ON Z.EMPRESA = "
+                                      "C.EMPRESA WHERE ")
                        + filtroEntidadeMes(x, QStringLiteral("A.DTLAN")) + pagamentosDoArquivo()
                        + QStringLiteral("  AND (COALESCE(S.BANCO, '') <> '000') GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12,13 "
                                         "ORDER BY 1,2,5,6,7,8,13,12");
@@ -97,8 +91,7 @@ Gerador Gera605()
                                      << TextoCodigo(10, SoNumeros(r[u"CONTAC"])) << nota << competencia(r, u"DTLAN")
                                      << TCE_Data(r[u"DTLAN"]) << TCE_Valor(2, r[u"VALOR"]) << QStringLiteral("2"));
 
-                const QString id = QStringLiteral("EMPENHO: ") + r[u"NEMPG"].texto() + QStringLiteral(" - ENTIDADE: ")
-                                   + r[u"EMPRESA"].texto();
+                const QString id = rotuloEmpenho(r);
                 const QString vazio = QStringLiteral("CAMPO VAZIO");
                 if (EstaEmBranco(r[u"ORGAO"].texto()))
                     a.erro(4, QStringLiteral("CÓDIGO DO ORGÃO"), QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA "),

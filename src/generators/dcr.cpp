@@ -95,10 +95,10 @@ QString origem(const ValoresExecucao& x, const QString& extra, const QString& ju
 }
 
 const QString Banco = QStringLiteral("LEFT JOIN DESCON C ON C.CONTA = A.CONTA ");
-// The extra-budget account of a receipt account, as XC.BAS and the relationship window link it.
-const QString ContaExtra = QStringLiteral("LEFT JOIN EXTRA X ON X.EXTRA = R.FICHA_EXTRA AND X.EMPRESA = R.EMPRESA ");
-// The court code the relationship window gives the account, else the receipt account's own.
-const QString CodigoDaConta = QStringLiteral("COALESCE(NULLIF(TRIM(X.BALCO_TCE), ''), R.BALCO_TCE) AS COD_TCE, ");
+// The extra-budget account of a receipt account, as XC.BAS and the relationship window link it,
+// and its court code (parametrizacao.h).
+const QString ContaExtra = juncaoContaExtra(QStringLiteral("R"));
+const QString CodigoDaConta = codigoContaExtra(QStringLiteral("R")) + QStringLiteral(" AS COD_TCE, ");
 
 // The columns of the budget files up to the receipt date.
 const QString ColunasOrcamentarias = QStringLiteral("SELECT R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, R.CODRE, "
@@ -161,7 +161,7 @@ QStringList receitaOrcamentaria(Arquivo& a, const fb::Linha& r)
 // The extra-budget account in the court's coding.
 QString contaExtra(const fb::Linha& r)
 {
-    return SoNumeros(ConverteContaTCE(r[u"COD_TCE"].texto(), QStringLiteral("CE"), QString()));
+    return contaExtraTribunal(r[u"COD_TCE"].texto(), r[u"BALCO"].texto());
 }
 
 // An account not yet related to the court's code is logged by the account itself.
@@ -210,35 +210,11 @@ void registro404(Arquivo& a, const fb::Linha& r)
     a.ValidaTamanhoMinimo(13, HistoricoAnulacao, QString(), r[u"HISTO"].texto());
 }
 
-// ---- TR.DCR against BR.BAL -------------------------------------------------------------------
-
-QString semBrancos(const QString& mascara, const Decimal& v)
+// The month's total goes to the cover letter; TR.DCR's agreement with BR.BAL is a check of the
+// whole delivery, made over the written files once the run ends.
+void oficio401(Arquivo& a)
 {
-    return TiraEspacos(FormataMascara(mascara, v));
-}
-
-// After the last receipt: the month's total must be BR.BAL's month revenue of the same run. When
-// BR.BAL did not take part in the run there is nothing to compare with, and the user is told so.
-void confereComBalancete(Arquivo& a)
-{
-    const Decimal total = a.TotalArquivo1;
-    const Decimal& balancete = a.x.ReceitaMesBR;
-    const QString id = QStringLiteral("VALOR DA RECEITA");
-    const QString valor401 = QStringLiteral("VALOR REG. 401: \"") + semBrancos(u"###.###.##0,00"_s, total) + u'"';
-    if (!a.x.ReceitaMesBRApurada) {
-        a.limpaUltimaLinha();
-        a.advertencia(12, id, u"GERE OS BALANCETES (.BAL) JUNTO COM OS TALÕES DE RECEITA PARA CONFERIR O VALOR."_s,
-                      valor401,
-                      u"A SOMA DESTE CAMPO NÃO FOI CONFERIDA COM O CAMPO 14 DO REGISTRO 301: O ARQUIVO BR.BAL NÃO FOI "
-                      "GERADO NESTA GERAÇÃO."_s);
-    } else if (FormataMascara(u"##0,00"_s, balancete) != FormataMascara(u"##0,00"_s, total)) {
-        a.limpaUltimaLinha();
-        a.erro(12, id, u" ---- "_s,
-               valor401 + u" - VALOR REG. 301: \""_s + semBrancos(u"###.###.##0,00"_s, balancete)
-                   + u"\" = Diferença: \""_s + semBrancos(u"###.###.###.##0,00"_s, balancete - total) + u'"',
-               u"SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 14 DO REGISTRO 301."_s);
-    }
-    a.oficio(1, QString(), total);
+    a.oficio(1, QString(), a.TotalArquivo1);
 }
 
 } // namespace
@@ -246,7 +222,7 @@ void confereComBalancete(Arquivo& a)
 void geradores::dcr(Geradores& g)
 {
     g.adiciona({.codigo = QStringLiteral("401"), .consulta = consulta401, .registro = registro401,
-                .oficio = confereComBalancete});
+                .oficio = oficio401});
     g.adiciona({.codigo = QStringLiteral("402"), .consulta = consulta402, .registro = registro402});
     g.adiciona({.codigo = QStringLiteral("403"), .consulta = consulta403, .registro = registro403});
     g.adiciona({.codigo = QStringLiteral("404"), .consulta = consulta404, .registro = registro404});

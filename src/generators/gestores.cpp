@@ -98,3 +98,13 @@ void verificaResponsavel(Arquivo& a, int campo, const QString& id, const Respons
         a.erro(campo, id, QStringLiteral("INFORME NO MENU CADASTRO > GESTORES E ORDENADORES"),
                QStringLiteral("CAMPO VAZIO"), r.falta);
 }
+
+void verificaCpfResponsavel(Arquivo& a, int campo, const QString& id, const Responsavel& r)
+{
+    verificaResponsavel(a, campo, id, r);
+    if (r.falta.isEmpty() && SoNumeros(r.cpf).isEmpty())
+        a.erro(campo, id, QStringLiteral("INFORME NO MENU CADASTRO > GESTORES E ORDENADORES"),
+               QStringLiteral("CAMPO VAZIO"),
+               QStringLiteral("O CPF DE ") + r.nome.trimmed().toUpper()
+                   + QStringLiteral(" NÃO FOI INFORMADO NO CADASTRO."));
+}

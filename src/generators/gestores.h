@@ -61,3 +61,5 @@ Responsavel responsavel(const QuadroGestores& quadro, const QString& informado, 
 // Logs a missing officer against field `campo` under `id` (nothing when there is one). Called after
 // the record is written, like every other check.
 void verificaResponsavel(Arquivo& a, int campo, const QString& id, const Responsavel& r);
+// The same for a CPF field: also an officer the register holds without a CPF.
+void verificaCpfResponsavel(Arquivo& a, int campo, const QString& id, const Responsavel& r);

@@ -332,6 +332,7 @@ Gerador Gera505()
 }
 
 // ---- 506 TL.LCO: items won ---------------------------------------------------------------------
+// By process, then by winner (document), then by item.
 
 Gerador Gera506()
 {
@@ -343,7 +344,8 @@ Gerador Gera506()
                        "COALESCE((P.QUAN1 * P.VAUN1), 0) AS VALOR FROM CADPRO P INNER JOIN CADLIC L ON L.NUMLIC = "
                        "P.NUMLIC INNER JOIN CADEST E ON P.CADPRO = E.CADPRO INNER JOIN DESFOR F ON F.CODIF = P.CODIF "
                        "WHERE (P.SUBEM = 1) AND "_s
-                       + processosDoMes(u"L"_s, x) + u" ORDER BY L.DATAE, P.NUMLIC, P.ITEM, F.INSMF, P.CODIF"_s;
+                       + processosDoMes(u"L"_s, x)
+                       + u" ORDER BY L.DATAE, P.NUMLIC, F.INSMF, P.ITEM, E.DISC1, F.TIPO_EMPRESA, P.CODIF"_s;
             },
         .registro =
             [](Arquivo& a, const fb::Linha& r) {

@@ -11,13 +11,14 @@ namespace {
 
 // One record per payment of an allowance's liquidation, in the month of the payment: an allowance
 // liquidated in one month and paid in the next is reported in the month it was paid. Reversals
-// (negative payments) are no payment. PAGAMENTOS counts every payment the liquidation ever had, so
+// (negative payments) are no payment. Each record carries the amount of its own payment, so that
+// the file adds up to what was paid. PAGAMENTOS counts every payment the liquidation ever had, so
 // that an allowance paid in parts can be told apart.
 QString consulta805(const ValoresExecucao& x)
 {
     return QStringLiteral("SELECT   C.ORGAO,   C.UNIDADE,   Z.EMPRESA,   D.CPF,   D.PORTARIA,   D.DT_PORTARIA,   "
                           "EXTRACT(YEAR FROM P.DTPAG) AS ANO,   EXTRACT(MONTH FROM P.DTPAG) AS MES,   D.MOTIVO,   "
-                          "D.CIDADE,   D.UF,   D.DT_SAIDA,   D.DT_CHEGADA,   D.QTD,   D.VLR_UNI,   D.VLR_TOTAL,   "
+                          "D.CIDADE,   D.UF,   D.DT_SAIDA,   D.DT_CHEGADA,   D.QTD,   D.VLR_UNI,   P.VAPAG,   "
                           "B.DATAE AS DTEMP,   B.NEMPG,   P.NUMSUB,   P.ORDPGSEQ,   N.PAGAMENTOS "
                           "FROM   RERED_DIARIA D   INNER JOIN VIEWLIQ A ON D.PKEMP = A.PKEMP AND D.NUMSUB = A.NUMSUB   "
                           "INNER JOIN DESSUB ON DESSUB.PKEMP = A.PKEMP AND DESSUB.NUMLIQ = A.NUMSUB   "
@@ -45,7 +46,7 @@ void registro805(Arquivo& a, const fb::Linha& r)
                          << TCE_Data(r[u"DT_PORTARIA"]) << r[u"ANO"].texto() + TCE_Codigo(2, r[u"MES"])
                          << TCE_Texto(r[u"MOTIVO"], 255) << TCE_Texto(r[u"CIDADE"], 40) << TCE_Texto(r[u"UF"], 2)
                          << TCE_Data(r[u"DT_SAIDA"]) << TCE_Data(r[u"DT_CHEGADA"]) << TCE_Valor(1, r[u"QTD"])
-                         << TCE_Valor(2, r[u"VLR_UNI"]) << TCE_Valor(2, r[u"VLR_TOTAL"]) << TCE_Data(r[u"DTEMP"])
+                         << TCE_Valor(2, r[u"VLR_UNI"]) << TCE_Valor(2, r[u"VAPAG"]) << TCE_Data(r[u"DTEMP"])
                          << TextoCodigo(8, SoNumeros(r[u"NEMPG"])) << TextoCodigo(3, r[u"NUMSUB"])
                          << TCE_Texto(SoNumeros(r[u"ORDPGSEQ"]), 8));
 
@@ -59,16 +60,15 @@ void registro805(Arquivo& a, const fb::Linha& r)
     a.ValidaTamanhoMinimo(10, QStringLiteral("DESCRIÇÃO DO MOTIVO DA DIÁRIA"), QString(), r[u"MOTIVO"].texto());
     a.ValidaTamanhoMinimo(11, QStringLiteral("NOME DA CIDADE DESTINO DA DIÁRIA"), QString(), r[u"CIDADE"].texto());
 
-    // The record is a payment's, but the days and the total are the whole allowance's: each part
-    // repeats them, and the court would add them up once per part.
+    // The record is a payment's, but the days are the whole allowance's: each part repeats them.
     const int64_t pagamentos = r[u"PAGAMENTOS"].inteiro();
     if (pagamentos > 1)
         a.advertencia(15, id,
-                      QStringLiteral("Confira no Tribunal: cada parcela informa a quantidade e o valor total da "
-                                     "diária inteira."),
+                      QStringLiteral("Confira no Tribunal: cada parcela repete a quantidade de dias da diária "
+                                     "inteira."),
                       QString::number(pagamentos) + QStringLiteral(" PAGAMENTOS"),
-                      QStringLiteral("Diária paga em mais de uma parcela: quantidade e valor total repetidos em "
-                                     "cada pagamento."));
+                      QStringLiteral("Diária paga em mais de uma parcela: cada pagamento informa o seu valor e a "
+                                     "quantidade de dias da diária inteira."));
 }
 
 // ---- 807 TF.OUT -----------------------------------------------------------------------------

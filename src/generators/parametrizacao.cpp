@@ -60,6 +60,30 @@ void verificaContaExtra(Arquivo& a, int campo, const QString& codigoTribunal, co
                QStringLiteral("CAMPO VAZIO"), QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
 }
 
+QString contaExtraTribunal(const QString& codigoTribunal, const QString& balco, const QString& complemento)
+{
+    const QString conta = EstaEmBranco(codigoTribunal) ? balco.trimmed() : codigoTribunal.trimmed();
+    return SoNumeros(ConverteContaTCE(conta, QStringLiteral("CE"), complemento));
+}
+
+QString codigoContaExtra(const QString& alocacao)
+{
+    return QStringLiteral("COALESCE(NULLIF(TRIM(X.BALCO_TCE), ''), NULLIF(TRIM(") + alocacao
+           + QStringLiteral(".BALCO_TCE), ''))");
+}
+
+QString contaExtraEscrita(const QString& alocacao)
+{
+    return QStringLiteral("COALESCE(") + codigoContaExtra(alocacao) + QStringLiteral(", TRIM(") + alocacao
+           + QStringLiteral(".BALCO))");
+}
+
+QString juncaoContaExtra(const QString& alocacao)
+{
+    return QStringLiteral(" LEFT JOIN EXTRA X ON X.EXTRA = ") + alocacao
+           + QStringLiteral(".FICHA_EXTRA AND X.EMPRESA = ") + alocacao + QStringLiteral(".EMPRESA ");
+}
+
 Gerador semFonte(const QString& codigo)
 {
     return {

@@ -39,6 +39,20 @@ void verificaCodigo(Arquivo& a, int campo, const fb::Valor& valor, const CodigoT
 void verificaContaExtra(Arquivo& a, int campo, const QString& codigoTribunal, const QString& balco,
                         const QString& descricao);
 
+// An extra-budget account as every file of a delivery writes it, so that one account has one code
+// in all of them: the court's code (`ConverteContaTCE`, digits only) when the account has one,
+// otherwise the host's own account converted the same way (and the record logged by
+// verificaContaExtra). A carried-over commitment completes a 3211/3212 account with its year.
+QString contaExtraTribunal(const QString& codigoTribunal, const QString& balco, const QString& complemento = {});
+
+// The same rule for an allocation of the expense (DESDIS) or revenue (RECDIS) side, alias
+// `alocacao`: the court's code the relationship window gives the account (EXTRA, joined by
+// `juncaoContaExtra`), else the one kept on the allocation itself; null when neither has one.
+QString codigoContaExtra(const QString& alocacao);
+// The account a record is written and grouped by: that code, else the allocation's BALCO.
+QString contaExtraEscrita(const QString& alocacao);
+QString juncaoContaExtra(const QString& alocacao);
+
 // A file that nothing in the program's reach can fill yet: it never has information, and each run
 // that calls for it logs a warning (the file's status untouched) saying so. `id` names the missing
 // data, `solucao` tells what to do instead.

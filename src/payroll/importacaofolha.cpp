@@ -80,6 +80,28 @@ QStringList confere(const Registro& r, QStringList& itens, const QString& period
     return falhas;
 }
 
+// Each item loses its first comma (a quoted item may hold more) and then the blanks and control
+// characters at its ends; the agent's address (item 35 of 951) is stored as split.
+void tiraPrimeiraVirgula(const Registro& r, QStringList& itens)
+{
+    const auto branco = [](QChar c) { return c.unicode() <= 0x20 || c.unicode() == 0x7f; };
+    for (qsizetype i = 0; i < itens.size() && i < qsizetype(r.campos.size()); ++i) {
+        if (r.codigo == u"951" && r.campos[size_t(i)].coluna == u"ENDEREAGEN")
+            continue;
+        QString& item = itens[i];
+        const qsizetype virgula = item.indexOf(u',');
+        if (virgula < 0)
+            continue;
+        item.remove(virgula, 1);
+        qsizetype inicio = 0, fim = item.size();
+        while (inicio < fim && branco(item[inicio]))
+            ++inicio;
+        while (fim > inicio && branco(item[fim - 1]))
+            --fim;
+        item = item.sliced(inicio, fim - inicio);
+    }
+}
+
 QString insercao(const Registro& r)
 {
     const QStringList colunas = r.colunas();
@@ -111,11 +133,18 @@ ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString&
     const QStringList linhas = linhasDoTexto(win1252::decodifica(f.readAll()));
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const int numero = int(i) + 1;
+        if (const qsizetype nulo = linhas[i].indexOf(QChar(0)); nulo >= 0) {
+            a.falhas.push_back({numero, QStringLiteral("A linha contém o caractere nulo (NUL) na posição %1: o "
+                                                       "arquivo está danificado; gere-o de novo no sistema da folha.")
+                                            .arg(nulo + 1)});
+            continue;
+        }
         LinhaDividida d = divideLinhaSim(linhas[i]);
         if (!d.erro.isEmpty()) {
             a.falhas.push_back({numero, d.erro});
             continue;
         }
+        tiraPrimeiraVirgula(r, d.itens);
         const QStringList falhas = confere(r, d.itens, periodo, municipio);
         for (const QString& motivo : falhas)
             a.falhas.push_back({numero, motivo});

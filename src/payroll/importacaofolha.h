@@ -2,7 +2,8 @@
 // The import of the month's payroll files (.CPF) into SIM951 to SIM959. All nine files are read
 // and checked before anything is stored; then, in one transaction, each present file replaces the
 // month's rows of its municipality and adds its records. Any fault leaves the database as it was
-// and names the file, the line and the reason.
+// and names the file, the line and the reason. Each item is stored without its first comma (the
+// payroll files' thousands separator), except the agent's address of 951, kept as written.
 
 #include "app/firebird.h"
 #include "leiautefolha.h"

@@ -8,6 +8,7 @@
 #include "app/arquivos.h"
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
+#include "checks/verificacoes.h"
 #include "geracao_controles.h"
 #include "widgets/erros.h"
 #include "widgets/janelaprincipal.h"
@@ -74,6 +75,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(Conexao& conexao, const Geradores& gerado
 {
     setWindowTitle(QStringLiteral("Gera Arquivo TXT"));
     setWindowIcon(style()->standardIcon(QStyle::SP_DriveFDIcon));
+    geracao_->confereCom(verificacoes::daGeracao);
 
     abas_->addTab(montaAbaGeracao(), QStringLiteral("Geração de Arquivos"));
     abas_->addTab(montaAbaArquivos(), QStringLiteral("Escolha os Arquivos"));

@@ -328,13 +328,9 @@ TEST(LeiautesDemo, RemessasDoDemoSeguemOsLeiautes)
         int seq;
         const char* razao;
     };
+    // The union dues account 218810199, not yet related to a court code, is written with the
+    // host's account in every file (and logged by the generation), so its records keep the layout.
     const std::vector<Permitido> permitidos = {
-        // the union dues account 218810199 is not yet related to a court code: the account list and
-        // the deductions withheld into it carry no court account number
-        {u"XC202603.BAS"_s, 4, "conta extra-orçamentária sem código do Tribunal"},
-        {u"DP202603.DCD"_s, 10, "dedução retida na conta sem código do Tribunal"},
-        {u"XC202612.BAS"_s, 4, "conta extra-orçamentária sem código do Tribunal"},
-        {u"DP202612.DCD"_s, 10, "dedução retida na conta sem código do Tribunal"},
         // the payroll system delivered the files of March only: December's mandatory payroll files
         // stay on disk, empty, reported as missing
         {u"FP202612.CPF"_s, 0, "folha de dezembro não importada"},

@@ -2,6 +2,7 @@
 
 #include "apoio/instalacaoteste.h"
 #include "apoio/tubolido.h"
+#include "checks/entregateste.h"
 
 #include <QDir>
 #include <QFile>
@@ -303,4 +304,51 @@ TEST(RereCli, DemoRecusaPastaOuServidorComQuebraDeLinha)
         EXPECT_TRUE(s.err.contains(u"O servidor \"127.0.0.1/3050 ano=1999\" contém caracteres")) << s.err.toStdString();
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(RereCli, ConferirListaAsDivergenciasDaEntregaESaiComOStatusDoResultado)
+{
+    QTemporaryDir dir;
+    EntregaTeste e;
+    e.grava(dir.filePath(QStringLiteral("P2026")));
+    const QStringList argumentos = {QStringLiteral("conferir"), QStringLiteral("--saida"), dir.path(),
+                                    QStringLiteral("--referencia"), QStringLiteral("03")};
+    Saida s = roda(argumentos);
+    EXPECT_EQ(s.status, 0) << s.out.toStdString() << s.err.toStdString();
+    EXPECT_TRUE(s.out.endsWith(QStringLiteral("A entrega confere.\n"))) << s.out.toStdString();
+
+    // One amount of NE.DCD edited: both files, both figures, exit 1.
+    e.planta(QStringLiteral("NE202603.DCD"), 0, 22, QStringLiteral("510.00"));
+    e.grava(dir.filePath(QStringLiteral("P2026")));
+    s = roda(argumentos);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(s.out.contains(QStringLiteral("[ERRO] NE.DCD × BD.BAL - EMPENHOS DO MÊS\n")) &&
+                s.out.contains(QStringLiteral("NE.DCD (CAMPO 22) 510,00; BD.BAL (CAMPO 27) 500,00; DIFERENÇA -10,00.")) &&
+                s.out.endsWith(QStringLiteral("1 problema.\n")))
+        << s.out.toStdString();
+
+    // Every record against its layout too: a record one field short, named by file, line and count.
+    e.planta(QStringLiteral("NE202603.DCD"), 0, 22, QStringLiteral("500.00"));
+    e.arquivos[QStringLiteral("AE202603.DCD")][0].chop(QStringLiteral(",440.00").size());
+    e.grava(dir.filePath(QStringLiteral("P2026")));
+    s = roda(argumentos);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_TRUE(s.out.contains(QStringLiteral("[ERRO] 606 - NOTAS DE ANULAÇÕES DE EMPENHOS\n  LINHA 1, CAMPO 15 (SALDO POSTERIOR): O "
+                                              "registro tem 14 campos; o leiaute do 606 (AE.DCD) tem 15.")))
+        << s.out.toStdString();
+
+    s = roda({QStringLiteral("conferir"), QStringLiteral("--saida"), dir.filePath(QStringLiteral("nada")),
+              QStringLiteral("--referencia"), QStringLiteral("03")});
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.err.contains(QStringLiteral("não existe."))) << s.err.toStdString();
+    s = roda({QStringLiteral("conferir"), QStringLiteral("--saida"), dir.path(), QStringLiteral("--referencia"),
+              QStringLiteral("13")});
+    EXPECT_EQ(s.status, 2);
+
+    s = roda({QStringLiteral("conferir"), QStringLiteral("--help")});
+    EXPECT_EQ(s.status, 0);
+    EXPECT_TRUE(s.out.startsWith(QStringLiteral("Uso: rered-cli conferir [opções]")) &&
+                s.out.contains(QStringLiteral("--referencia MM")) && s.out.contains(QStringLiteral("Exemplos:")) &&
+                !s.out.contains(QStringLiteral("--pasta")))
+        << s.out.toStdString();
 }

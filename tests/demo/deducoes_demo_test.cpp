@@ -60,12 +60,9 @@ TEST_F(DemoDeducoes, PadraoEscreveOsSeteArquivos)
     verificaCampos(xd, 17);
     verificaCampos(linhas("XE"), 14);
 
-    // payroll liquidations among the ordinary ones, and the month's payroll kept for the payroll files
+    // payroll liquidations among the ordinary ones
     EXPECT_TRUE(lq.join(u'\n').contains(u",\"AN\","_s));
     EXPECT_TRUE(lq.join(u'\n').contains(u",0,\"\",0,0.00"_s));
-    const ValoresExecucao& x = demo->geracao().valores();
-    EXPECT_TRUE(x.LiquidadoFolhaApurado);
-    EXPECT_FALSE(x.LiquidadoPorTipoFolha.value(u"AN"_s).zero());
     // a discount written on the extra-budget expenses
     bool desconto = false;
     for (const QString& l : xd)

@@ -54,11 +54,12 @@ TEST_F(DemoReceitas, MensalEscreveOsTaloesQueSomamAReceitaDoBalancete)
     Decimal soma;
     for (const QString& l : tr)
         soma += *Decimal::analisa(l.split(u',').at(11));
-    EXPECT_TRUE(geracao.valores().ReceitaMesBRApurada);
+    // the month's receipts are BR.BAL's month revenue
+    Decimal balancete;
+    for (const QString& l : linhas(u"BR202603.BAL"_s))
+        balancete += *Decimal::analisa(l.split(u',').at(13));
     EXPECT_GT(soma, Decimal());
-    EXPECT_EQ(soma, geracao.valores().ReceitaMesBR);
-    for (const RegistroErro& e : geracao.log().linhas())
-        EXPECT_NE(e.ID, u"VALOR DA RECEITA") << qPrintable(e.CORRIGIR);
+    EXPECT_EQ(soma, balancete);
     // a CPF, a CNPJ and a contributor without document among the receipts
     const QString todas = tr.join(u'\n');
     for (const QString& tipo : {u",\"2\",\""_s, u",\"1\",\""_s, u",\"7\",\"LANCMENTO "_s})

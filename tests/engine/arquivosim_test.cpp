@@ -1,4 +1,5 @@
-// The SIM text file on disk: only complete lines, and fields that cannot break a record.
+// The SIM text file on disk: only complete lines, and fields that cannot break a record nor carry
+// anything but printable ASCII.
 
 #include "apoio/limitearquivo.h"
 #include "engine/arquivosim.h"
@@ -23,6 +24,15 @@ TEST(ArquivoSim, CamposQueQuebrariamORegistroSaoLimposEApontados)
         {{u"\"A,B\""_s, u"\"A\"B\""_s, u"\"A\nB\""_s}, {u"\"A,B\""_s, u"\"A B\""_s, u"\"A B\""_s}, {2, 3}},
         // a lone quote is a bare field
         {{u"\""_s, u"\"\""_s}, {QString(), u"\"\""_s}, {1}},
+        // control characters (NUL, tab, DEL, the C1 range) go from a bare field and become blanks in
+        // a quoted one
+        {{u"35"_s + QChar(0) + u"\t00.00"_s, u"\"A\tB\""_s, u"7"_s + QChar(0x7f), u"\"C"_s + QChar(0x85) + u"D\""_s},
+         {u"3500.00"_s, u"\"A B\""_s, u"7"_s, u"\"C D\""_s},
+         {1, 2, 3, 4}},
+        // outside printable ASCII: an accented letter keeps its plain letter, anything else goes
+        {{u"\"SÃO JOÃO, 10\""_s, u"\"Nº 10\""_s, u"10€"_s}, {u"\"SAO JOAO, 10\""_s, u"\"N 10\""_s, u"10"_s}, {1, 2, 3}},
+        // printable ASCII is the files' alphabet: lower case and symbols of a stored text stay
+        {{u"\"Rua a, 10 #2\""_s, u"1.5e-3"_s}, {u"\"Rua a, 10 #2\""_s, u"1.5e-3"_s}, {}},
     };
     for (const Caso& c : casos) {
         QStringList campos = c.campos;

@@ -320,27 +320,37 @@ TEST_F(Geracoes, ErroDoBancoEncerraARunComoFalha)
     EXPECT_TRUE(r.erroBanco->mensagem().contains(u"NADA"));
 }
 
-// A stored value with a line break, a comma or a quote never splits or shifts a record: the field
-// is cleaned and the log names it against the line written.
+// A stored value with a line break, a comma, a quote, a control character or a character outside
+// the files' alphabet never splits, shifts or soils a record: the field is cleaned and the log names
+// it against the line written.
 TEST_F(Geracoes, CampoQueQuebrariaORegistroELimpoELogado)
 {
     geradores.adiciona({QStringLiteral("101"),
                         [](const ValoresExecucao&) {
                             return QStringLiteral("SELECT '1' || ASCII_CHAR(13) || ASCII_CHAR(10) || '2' AS CODIGO, "
-                                                  "'A' || ASCII_CHAR(34) || 'B' AS NOME FROM RDB$DATABASE");
+                                                  "'A' || ASCII_CHAR(34) || 'B' AS NOME, "
+                                                  "'35' || ASCII_CHAR(0) || ASCII_CHAR(9) || '00.00' AS VALOR, "
+                                                  "'Nº 1' AS NUMERO, 'RUA A, 1' AS ENDERECO FROM RDB$DATABASE");
                         },
                         [](Arquivo& a, const fb::Linha& r) {
-                            a.escreve(a.comuns() << r[u"CODIGO"].texto() << u'"' + r[u"NOME"].texto() + u'"');
+                            a.escreve(a.comuns() << r[u"CODIGO"].texto() << u'"' + r[u"NOME"].texto() + u'"'
+                                                 << r[u"VALOR"].texto() << u'"' + r[u"NUMERO"].texto() + u'"'
+                                                 << u'"' + r[u"ENDERECO"].texto() + u'"');
                         }});
     EXPECT_EQ(t.executa(t.pedido(QStringLiteral("02")), {QStringLiteral("BAS")}).desfecho, Desfecho::ComErros);
-    EXPECT_EQ(t.arquivo(QStringLiteral("GE202602.BAS")), QByteArray("\"101\",\"057\",202600,12,\"A B\"\r\n"));
+    const QString linha = QStringLiteral("\"101\",\"057\",202600,12,\"A B\",3500.00,\"N 1\",\"RUA A, 1\"");
+    EXPECT_EQ(t.arquivo(QStringLiteral("GE202602.BAS")), linha.toLatin1() + "\r\n");
     EXPECT_EQ(t.geracao().status()[0].linhas, u"1");
     const auto erros = t.geracao().log().linhas();
-    ASSERT_EQ(erros.size(), 2u);
-    EXPECT_EQ(erros[0].SEQ, 4);
-    EXPECT_EQ(erros[1].SEQ, 5);
-    EXPECT_EQ(erros[0].CORRIGIR, u"CARACTERE INVÁLIDO");
-    EXPECT_EQ(erros[0].LINHA, u"\"101\",\"057\",202600,12,\"A B\"");
+    ASSERT_EQ(erros.size(), 4u);
+    for (size_t i = 0; i < erros.size(); ++i) {
+        EXPECT_EQ(erros[i].SEQ, int(i) + 4);
+        EXPECT_EQ(erros[i].ID, QStringLiteral("CAMPO ") + QString::number(i + 4));
+        EXPECT_EQ(erros[i].CORRIGIR, u"CARACTERE INVÁLIDO");
+        EXPECT_EQ(erros[i].ERRO, u"O CAMPO CONTINHA SEPARADOR, ASPAS, CARACTERE DE CONTROLE OU FORA DO ALFABETO DOS "
+                                 u"ARQUIVOS, QUE FORAM RETIRADOS.");
+        EXPECT_EQ(erros[i].LINHA, linha);
+    }
 }
 
 // A logged text with control characters still reaches the saved log.

@@ -80,8 +80,7 @@ TEST_F(Balancetes, ReceitaOrcamentariaComMesNegativoEVerificacoesAntesDaLinha)
     }
     EXPECT_EQ(t.geracao().status()[0].imagem, ImagemStatus::Erro);
 
-    // the month of every record for the revenue check of TR.DCR; the year in the cover letter
-    EXPECT_EQ(t.geracao().valores().ReceitaMesBR, dec("-49.75"));
+    // the year in the cover letter
     const auto o = oficio(u"301"_s);
     ASSERT_EQ(o.size(), 1u);
     EXPECT_EQ(o[0].ORDEM, 1);
@@ -90,13 +89,26 @@ TEST_F(Balancetes, ReceitaOrcamentariaComMesNegativoEVerificacoesAntesDaLinha)
 
 TEST_F(Balancetes, ExtraOrcamentariasComContasDoTribunal)
 {
-    executa(u"generators/fixtures/bal.sql"_s);
-    // The INSS month takes the negative entry and the 3237 account of the same court code, which
-    // is not listed; the judicial deposits take their court code.
-    EXPECT_EQ(t.linhas(u"RX202603.BAL"_s),
-              (QStringList{u"\"303\",\"057\",202600,\"03\",\"01\",100010000,202601,\"C\",0.00,0.00,60.00,60.00"_s,
-                           u"\"303\",\"057\",202600,\"03\",\"01\",218810101,202601,\"C\",0.00,0.00,42.00,540.00"_s}));
-    EXPECT_EQ(oficio(u"303"_s).at(0).VALOR, dec("600.00"));
+    // The INSS account is also kept by a second unit.
+    executa(u"generators/fixtures/bal.sql"_s,
+            u"INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXTRA, ORGAOREC, UNIDADEREC, CODLOREC, BALCO, BALCO_TCE) "
+            "VALUES (13, 1, '0.0.0.0.00.00', 'S', '03', '02', '0302', '218810101', NULL);"
+            "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (15, 13, '2026-02-20', 20.00);"
+            "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (16, 13, '2026-03-21', 8.00);"_s);
+    // The month and the year to date of a row take the same receipts, those of its own organ and
+    // unit: not the negative entry, not the 3237 account that shares the court code; the judicial
+    // deposits take their court code.
+    const QStringList marco = {u"\"303\",\"057\",202600,\"03\",\"01\",100010000,202601,\"C\",0.00,0.00,60.00,60.00"_s,
+                               u"\"303\",\"057\",202600,\"03\",\"01\",218810101,202601,\"C\",0.00,0.00,40.00,540.00"_s,
+                               u"\"303\",\"057\",202600,\"03\",\"02\",218810101,202601,\"C\",0.00,0.00,8.00,28.00"_s};
+    EXPECT_EQ(t.linhas(u"RX202603.BAL"_s), marco);
+    EXPECT_EQ(oficio(u"303"_s).at(0).VALOR, dec("628.00"));
+    // So February's year to date and March's month make March's year to date, row by row.
+    t.executa(t.pedido(u"02"_s), {u"BAL"_s});
+    EXPECT_EQ(t.linhas(u"RX202602.BAL"_s),
+              (QStringList{u"\"303\",\"057\",202600,\"03\",\"01\",218810101,202601,\"C\",0.00,0.00,0.00,500.00"_s,
+                           u"\"303\",\"057\",202600,\"03\",\"02\",218810101,202601,\"C\",0.00,0.00,20.00,20.00"_s}));
+    t.executa(t.pedido(u"03"_s), {u"BAL"_s});
 
     // Payables of 2016 and of this year on the same 3211 account: two rows, each with its own
     // payments (2016: 150 in March, 200 to date; this year: 100 and 100); the order of rows that tie
@@ -119,7 +131,9 @@ TEST_F(Balancetes, UnidadesComOMesmoNumeroDoTribunalNaoMultiplicamValores)
     EXPECT_EQ(oficio(u"304"_s).at(0).VALOR, dec("390.00"));
 }
 
-TEST_F(Balancetes, BalanceteContabilDeJaneiroComNaturezaDosSaldos)
+// The balances of the reference month, each with the nature its own sign gives; a month opens
+// with the balance the month before closed, account by account.
+TEST_F(Balancetes, BalanceteContabilDoMesComNaturezaDosSaldos)
 {
     // The managing unit is the entity's (the finance secretariat, court number 1) though UG.BAS
     // did not run, and every run resolves its own: a run for the câmara in between writes 99.
@@ -128,13 +142,29 @@ TEST_F(Balancetes, BalanceteContabilDeJaneiroComNaturezaDosSaldos)
     t.executa(t.pedido(u"03"_s, u"CA"_s, u"2"_s), {u"BAL"_s});
     EXPECT_TRUE(t.linhas(u"BC202603.BAL"_s).value(0).startsWith(u"\"305\",\"057\",202600,99,"_s));
     resultado = t.executa(t.pedido(u"03"_s), {u"BAL"_s});
-    EXPECT_EQ(t.linhas(u"BC202603.BAL"_s),
+    const QStringList marco = {u"\"305\",\"057\",202600,1,\"111110100000000\",202603,N,0,\"D\",900.00,1.00,2.00,\"D\",899.00"_s,
+                               u"\"305\",\"057\",202600,1,\"218810101000000\",202603,N,0,\"C\",20.00,5.00,20.00,\"C\",35.00"_s};
+    EXPECT_EQ(t.linhas(u"BC202603.BAL"_s), marco);
+    EXPECT_EQ(t.linhas(u"BB202603.BAL"_s),
+              (QStringList{u"\"306\",\"057\",202600,1,\"111110100000000\",202603,\"D\",900.00,1.00,2.00,\"D\",899.00"_s,
+                           u"\"306\",\"057\",202600,1,\"218810101000000\",202603,\"C\",20.00,5.00,20.00,\"C\",35.00"_s}));
+    EXPECT_EQ(oficio(u"305"_s).at(0).VALOR, Decimal());
+
+    // January: an opening of -150.00 is a credit, a closing of 200.00 a debit.
+    t.executa(t.pedido(u"01"_s), {u"BAL"_s});
+    EXPECT_EQ(t.linhas(u"BC202601.BAL"_s),
               (QStringList{u"\"305\",\"057\",202600,1,\"111110100000000\",202601,N,0,\"C\",150.00,500.00,150.00,\"D\",200.00"_s,
                            u"\"305\",\"057\",202600,1,\"218810101000000\",202601,N,0,\"C\",0.00,10.00,30.00,\"C\",20.00"_s}));
-    EXPECT_EQ(t.linhas(u"BB202603.BAL"_s),
-              (QStringList{u"\"306\",\"057\",202600,1,\"111110100000000\",202601,\"C\",150.00,500.00,150.00,\"D\",200.00"_s,
-                           u"\"306\",\"057\",202600,1,\"218810101000000\",202601,\"C\",0.00,10.00,30.00,\"C\",20.00"_s}));
-    EXPECT_EQ(oficio(u"305"_s).at(0).VALOR, Decimal());
+
+    // February closes where March opens (fields 9 and 10 against 13 and 14).
+    t.executa(t.pedido(u"02"_s), {u"BAL"_s});
+    const QStringList fevereiro = t.linhas(u"BC202602.BAL"_s);
+    ASSERT_EQ(fevereiro.size(), marco.size());
+    for (qsizetype i = 0; i < marco.size(); ++i) {
+        const QStringList f = fevereiro[i].split(u','), m = marco[i].split(u',');
+        EXPECT_EQ(f[4], m[4]);
+        EXPECT_EQ(f.mid(12, 2), m.mid(8, 2)) << m[4].toStdString();
+    }
 }
 
 // One record per month with entries, each with that month's debits and credits and the balances
@@ -190,7 +220,6 @@ TEST_F(Balancetes, SemMovimentoNenhumArquivoFica)
     for (const LinhaStatus& s : t.geracao().status())
         EXPECT_EQ(s.imagem, ImagemStatus::SemInformacao) << qPrintable(s.arquivo);
     EXPECT_TRUE(t.geracao().oficio().empty());
-    EXPECT_EQ(t.geracao().valores().ReceitaMesBR, Decimal());
 }
 
 // BE.BAL and BA.BAL from their one statement and from the per-row subqueries agree byte for byte

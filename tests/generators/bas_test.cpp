@@ -107,8 +107,10 @@ TEST_F(Basicos, ContasBancariasDeJaneiroEDoMes)
 TEST_F(Basicos, ContasExtraOrcamentariasDeTodasAsEntidades)
 {
     t.executa(t.pedido(u"03"_s), {u"BAS"_s});
-    // 3211... becomes the court's 10000; the account without receipt side is not listed.
-    const QString sindicato = uR"("107","057",202600,,202603,"SINDICATO DOS SERVIDORES",0.00)"_s;
+    // 3211... becomes the court's 10000; the account without receipt side is not listed; the one
+    // without court code is written as the host's account, as every file of the delivery writes
+    // it, and logged.
+    const QString sindicato = uR"("107","057",202600,218810199,202603,"SINDICATO DOS SERVIDORES",0.00)"_s;
     EXPECT_EQ(ordenadas(t.linhas(u"XC202603.BAS"_s)),
               ordenadas({
                   uR"("107","057",202600,10000,202603,"RESTOS A PAGAR PROCESSADOS",1500.50)"_s,

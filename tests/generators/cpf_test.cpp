@@ -48,9 +48,9 @@ const QString Concessao =
 const QString ConcessaoSemNumero =
     uR"("956","057",202601,"03","01","52998224725","1","2","031/2021",1001,"S/N","1",20210320,20210322,202603)"_s;
 
-// The comma of the bare budget version would split the record: it becomes a blank.
+// The comma of the bare budget version would split the record: it goes, and the field is logged.
 const QString Suspensao =
-    uR"("957","057",2026 01,"02","01","12345678909","1","1","012/2020",1050,"2025/0003","1",20250228,20250301,202603)"_s;
+    uR"("957","057",202601,"02","01","12345678909","1","1","012/2020",1050,"2025/0003","1",20250228,20250301,202603)"_s;
 
 const QString FolhaAN =
     uR"("958","057",202601,"02","01",202603,"AN",20260328,202603,100.004,10.00,0.00,100.00,11.00,20.00,11.00,20.00)"_s;
@@ -58,35 +58,24 @@ const QString FolhaOutroTipo =
     uR"("958","057",202601,"02","01",202603,"XX",20260328,202603,50.00,0.00,0.00,50.00,5.50,10.00,11.00,20.00)"_s;
 const QString FolhaSemValor = uR"("958","057",202601,"03","01",202603,"PN",20260328,202603,,,,,,,,)"_s;
 const QString FolhaVirgula =
-    uR"("958","057",202601,"03","01",202603,"AN",20260328,202603,1 5,0.00,0.00,0.00,0.00,0.00,11.00,20.00)"_s;
+    uR"("958","057",202601,"03","01",202603,"AN",20260328,202603,15,0.00,0.00,0.00,0.00,0.00,11.00,20.00)"_s;
 
 const QString AgenteDaFolha =
     uR"("959","057",202601,"02","01",202603,"AN",20260328,"12345678909","1","1","012/2020",1001,3500.00,"1",202603,40)"_s;
+// Fields written as stored lose the control characters and what lies outside the files' alphabet.
+const QString AgenteDaFolhaLimpo =
+    uR"("959","057",202601,"03","01",202603,"AN",20260328,"52998224725","1","2","N 31/2021",1001,3500.00,"1",202603,30)"_s;
 
-const QString Folha = u"958 - FOLHAS DE PAGAMENTOS"_s;
-const QString TotalItens = u"VALOR TOTAL DOS ITENS REMUNERATÓRIOS"_s;
-
-// Stands for the liquidation file (612) of the run: it leaves the month's payroll liquidations
-// for the payroll sheets and writes nothing.
-struct Liquidacoes {
-    Decimal total;
-    QMap<QString, Decimal> porTipo;
-};
-
-Gerador liquidacoesDaFolha(const Liquidacoes& l)
+// The log row of a field the record writer had to clean.
+QStringList limpo(int campo, const QString& linha)
 {
-    Gerador g;
-    g.codigo = u"612"_s;
-    g.preparo = [l](Arquivo& a) {
-        a.x.LiquidadoFolha = l.total;
-        a.x.LiquidadoPorTipoFolha = l.porTipo;
-        a.x.LiquidadoFolhaApurado = true;
-    };
-    g.dados = [](Arquivo&) { return fb::Resultado(); };
-    g.registro = [](Arquivo&, const fb::Linha&) {};
-    return g;
+    return {QString::number(campo), u"CAMPO "_s + QString::number(campo),
+            u"O CAMPO CONTINHA SEPARADOR, ASPAS, CARACTERE DE CONTROLE OU FORA DO ALFABETO DOS ARQUIVOS, QUE FORAM "
+            u"RETIRADOS."_s,
+            u"CORRIJA O VALOR NO CADASTRO DE ORIGEM"_s, u"CARACTERE INVÁLIDO"_s, linha};
 }
 
+const QString Folha = u"958 - FOLHAS DE PAGAMENTOS"_s;
 Decimal valor(const char* texto)
 {
     return *Decimal::analisa(QString::fromLatin1(texto));
@@ -103,21 +92,6 @@ struct Pessoal : ::testing::Test {
     {
         return t.executa(t.pedido(referencia, responsabilidade, entidade), {u"DCD"_s, u"CPF"_s});
     }
-    // The log rows of the reconciliation: the ones that carry no line.
-    std::vector<QStringList> conciliacao()
-    {
-        std::vector<QStringList> r;
-        for (const QStringList& e : t.errosDe(Folha)) {
-            if (e.last().isEmpty())
-                r.push_back(e);
-        }
-        return r;
-    }
-    static QString corrigir(const char* a958, const char* a612, const char* diferenca)
-    {
-        return u"VALOR REG. 958: \""_s + QString::fromLatin1(a958) + u"\" - VALOR REG. 612: \""_s
-               + QString::fromLatin1(a612) + u"\" = Diferença: \""_s + QString::fromLatin1(diferenca) + u"\""_s;
-    }
 
     Geradores registro;
     GeracaoTeste t{&registro};
@@ -132,6 +106,7 @@ TEST_F(Pessoal, AgentesDesligamentosEItensDoMesEDoMunicipio)
     EXPECT_EQ(t.linhas(u"AP202603.CPF"_s), QStringList{Agente});
     EXPECT_EQ(t.errosDe(u"951 - AGENTES PÚBLICOS MUNICIPAIS"_s),
               (std::vector<QStringList>{
+                  limpo(35, Agente),
                   {u"33"_s, u"NOME DA MÃE DO AGENTE PÚBLICO"_s, Minimo, QString(), comValor(u"ANA"_s), Agente}}));
 
     // Only the separation typed " O " is checked; "o" is written as O and left alone.
@@ -163,59 +138,30 @@ TEST_F(Pessoal, ConcessoesSuspensoesEAgentesDaFolha)
                    u"Verifique os dados de Importação da Folha de Pagamento Referente a este Agente."_s, u"S/N"_s,
                    ConcessaoSemNumero}}));
     EXPECT_EQ(t.linhas(u"SR202603.CPF"_s), QStringList{Suspensao});
-    EXPECT_EQ(t.linhas(u"AF202603.CPF"_s), QStringList{AgenteDaFolha});
+    EXPECT_EQ(t.errosDe(u"957 - SUSPENSÃO DE ITENS REMUNERATÓRIOS A AGENTES. PÚBLICOS"_s),
+              (std::vector<QStringList>{limpo(3, Suspensao)}));
+    EXPECT_EQ(t.linhas(u"AF202603.CPF"_s), (QStringList{AgenteDaFolha, AgenteDaFolhaLimpo}));
+    EXPECT_EQ(t.errosDe(u"959 - AGENTES PÚBLICOS DA FOLHA"_s),
+              (std::vector<QStringList>{limpo(12, AgenteDaFolhaLimpo), limpo(14, AgenteDaFolhaLimpo)}));
 }
 
-TEST_F(Pessoal, FolhasComValorIlegivelForaDaSomaEConferenciaPulada)
+TEST_F(Pessoal, FolhasComValorIlegivelForaDaSoma)
 {
     gera();
     EXPECT_EQ(t.linhas(u"FP202603.CPF"_s), (QStringList{FolhaAN, FolhaOutroTipo, FolhaSemValor, FolhaVirgula}));
-    // The amount with a decimal comma is reported on its own line and left out of the sums; 612
-    // did not run, so the sums are compared with nothing, and one remark says so.
+    // The amount with a decimal comma is reported on its own line and left out of the sum.
     EXPECT_EQ(t.errosDe(Folha),
               (std::vector<QStringList>{
+                  limpo(10, FolhaVirgula),
                   {u"10"_s, u"TOTAL DOS PROVENTOS ORÇAMENTÁRIOS"_s,
                    u"VALOR NÃO NUMÉRICO: USE \".\" COMO SEPARADOR DECIMAL, SEM SEPARADOR DE MILHAR. O VALOR NÃO ENTRA "
                    u"NA SOMA."_s,
                    u"VERIFIQUE O VALOR NO ARQUIVO DA FOLHA DE PAGAMENTO (FP) E REFAÇA A IMPORTAÇÃO."_s, u"1,5"_s,
-                   FolhaVirgula},
-                  {u"10"_s, TotalItens,
-                   u"CONFERÊNCIA COM O REGISTRO 612 NÃO FEITA: O ARQUIVO 612 NÃO FOI GERADO NESTA GERAÇÃO."_s,
-                   u"GERE O ARQUIVO 612 (GRUPO .DCD) NA MESMA GERAÇÃO PARA CONFERIR A FOLHA COM AS LIQUIDAÇÕES."_s,
-                   QString(), QString()}}));
+                   FolhaVirgula}}));
     // The cover letter carries the sum of field 10; the other files show 0.
     for (const RegistroOficio& o : t.geracao().oficio())
         EXPECT_EQ(o.VALOR, o.CODIGO == u"958" ? valor("150.004") : Decimal()) << o.CODIGO.toStdString();
     EXPECT_EQ(t.geracao().oficio().size(), 8u); // every file but RA
-}
-
-TEST_F(Pessoal, FolhasQueConferemComAsLiquidacoesAoCentavo)
-{
-    registro.adiciona(liquidacoesDaFolha({valor("150.00"), {{u"AN"_s, valor("100.001")}}}));
-    gera();
-    EXPECT_TRUE(conciliacao().empty());
-}
-
-TEST_F(Pessoal, FolhasQueDiferemDasLiquidacoes)
-{
-    registro.adiciona(
-        liquidacoesDaFolha({valor("100.00"), {{u"AN"_s, valor("100.006")}, {u"PC"_s, valor("1234.5")}}}));
-    gera();
-    const QString solucao = u"VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE PAGAMENTO DO "
-                            u"REGISTRO 612 (EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO "_s;
-    const QString doTipo = u"SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612."_s;
-    EXPECT_EQ(conciliacao(),
-              (std::vector<QStringList>{
-                  {u"10"_s, u"SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"AN\""_s, doTipo,
-                   solucao + u"= \"AN\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."_s, corrigir("100,00", "100,01", "0,01"),
-                   QString()},
-                  {u"10"_s, u"SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"PC\""_s, doTipo,
-                   solucao + u"= \"PC\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."_s,
-                   corrigir("0,00", "1.234,50", "1.234,50"), QString()},
-                  {u"10"_s, TotalItens, u"A "_s + doTipo,
-                   solucao + u"<> \"00\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."_s, corrigir("150,00", "100,00", "-50,00"),
-                   QString()}}));
-    EXPECT_EQ(t.statusDe(u"FP202603.CPF"_s)->imagem, ImagemStatus::Erro);
 }
 
 TEST_F(Pessoal, ItensDaCamaraComecamPorDois)

@@ -47,7 +47,8 @@ const QString Extra = uR"("604","057",202600,"02","01",20260304,"00000030","001"
 
 // One note per payment; the commitment's balance at the end of the month once per payment (the
 // commitment paid in two parts shows the same 400.00 on both); the extra-budget 3211 payment in,
-// organ 99 and other extra-budget accounts out; the authoriser in office on the payment's date.
+// though its creditor is missing from the register (no field of these files names it); organ 99
+// and other extra-budget accounts out; the authoriser in office on the payment's date.
 TEST_F(Pagamentos, NotasDePagamento)
 {
     const QStringList linhas = t.linhas(u"NP202603.DCD"_s);

@@ -50,11 +50,11 @@ const QString Empresa =
 const QString Diaria =
     uR"("601","057",202600,"02","01",20260310,"00000013",202603,"04","122","0001","2","001","2001","33901414","1","00","","O","DIARIAS PARA VIAGEM A FORTALEZA",2000.00,450.00,1550.00,"12345678909",)"_s
     + B10 + u",0,"_s + B15 + uR"(,0,"D","7","77777777777","MARIA DAS GRACAS LIMA","SITIO BOA VISTA S/N",)"_s
-    + campoEmBranco(11) + uR"(,"63540000","IGUATU","CE",0,"O","0000","11144477735","0","","")"_s;
+    + campoEmBranco(11) + u","_s + campoEmBranco(8) + uR"(,"IGUATU","CE",0,"O","0000","11144477735","0","","")"_s;
 const QString Pessoa =
     uR"("601","057",202600,"02","01",20260320,"00000015",202603,"04","122","0001","2","001","2001","33903600","1","00","","O","CONSULTORIA",1500.00,800.00,700.00,"12345678909",)"_s
     + B10 + u",0,"_s + B15 + uR"(,0,"I","2","52998224725","MARIA DAS GRACAS LIMA","SITIO BOA VISTA S/N",)"_s
-    + campoEmBranco(11) + uR"(,"63540000","IGUATU","CE",0,"O","0000","11144477735","0","","")"_s;
+    + campoEmBranco(11) + u","_s + campoEmBranco(8) + uR"(,"IGUATU","CE",0,"O","0000","11144477735","0","","")"_s;
 const QString SemCredor =
     uR"("601","057",202600,"02","02",20260315,"00000014",202603,"02","062","0003","2","005","2005","33903000","1","01","",)"_s
     + campoEmBranco(1) + u","_s + campoEmBranco(510) + uR"(,250.00,250.00,0.00,"12345678909",)"_s + B10 + u",0,"_s + B15
@@ -74,11 +74,16 @@ TEST_F(DocumentosDespesa, NotasDeEmpenho)
 
     const QString id = u"EMPENHO: 00014 - ENTID.: 1"_s;
     const QString vazio = u"CAMPO VAZIO"_s;
+    // The creditor of the travel allowance and of the consultancy has a city but no postal code.
+    const QString semCep = u"CEP DO FORNECEDOR NÃO INFORMADO. NOME FORN.:Maria das Graças Lima"_s;
     EXPECT_EQ(t.errosDe(u"601 - NOTAS DE EMPENHOS"_s),
               (std::vector<QStringList>{
+                  {u"35"_s, u"EMPENHO: 00013 - ENTID.: 1"_s, semCep, Fornecedor, vazio, Diaria},
+                  {u"35"_s, u"EMPENHO: 00015 - ENTID.: 1"_s, semCep, Fornecedor, vazio, Pessoa},
                   {u"31"_s, id, u"CNPJ/CPF DO FORNECEDOR NÃO INFORMADO. NOME FORN.:"_s, Fornecedor, vazio, SemCredor},
                   {u"33"_s, id, u"ENDEREÇO DO FORNECEDOR NÃO INFORMADO. NOME FORN.:"_s, Fornecedor, vazio, SemCredor},
-                  {u"36"_s, id, u"CEP DO FORNECEDOR NÃO INFORMADO. NOME FORN.:"_s, Fornecedor, vazio, SemCredor},
+                  {u"35"_s, id, u"CEP DO FORNECEDOR NÃO INFORMADO. NOME FORN.:"_s, Fornecedor, vazio, SemCredor},
+                  {u"36"_s, id, u"CIDADE DO FORNECEDOR NÃO INFORMADA. NOME FORN.:"_s, Fornecedor, vazio, SemCredor},
                   {u"37"_s, id, u"UF DO FORNECEDOR NÃO INFORMADO. NOME FORN.:"_s, Fornecedor, vazio, SemCredor},
                   {u"20"_s, id, u"HISTÓRICO DO EMPENHO NÃO INFORMADO."_s,
                    u"INFORME NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."_s, vazio, SemCredor},

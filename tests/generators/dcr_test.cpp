@@ -1,7 +1,8 @@
-// The revenue document files of March 2026, written by hand from their field tables, and TR.DCR's
-// check against BR.BAL.
+// The revenue document files of March 2026, written by hand from their field tables, and TR.DCR
+// checked against BR.BAL at the end of the run.
 
 #include "apoio/geracaoteste.h"
+#include "checks/verificacoes.h"
 #include "generators/geradores.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ struct TaloesDeReceita : ::testing::Test {
         geradores::bal(registro);
         geradores::dcr(registro);
         t.instalacao.executaArquivo(u"generators/fixtures/dcr.sql"_s);
+        t.geracao().confereCom(verificacoes::daGeracao);
     }
 
     // A run of March: `grupos` ticked, with the given send type.
@@ -27,6 +29,16 @@ struct TaloesDeReceita : ::testing::Test {
         PedidoGeracao p = t.pedido(u"03"_s);
         p.tipoEnvio = tipoEnvio;
         return t.executa(p, grupos, desmarcados);
+    }
+    // The run's check of TR.DCR against BR.BAL.
+    std::vector<RegistroErro> receitaDoMes()
+    {
+        std::vector<RegistroErro> r;
+        for (const RegistroErro& e : t.geracao().log().linhas()) {
+            if (e.TIPO == u"TR.DCR × BR.BAL - RECEITA DO MÊS")
+                r.push_back(e);
+        }
+        return r;
     }
     std::vector<RegistroErro> errosDe(const QString& codigo)
     {
@@ -75,12 +87,13 @@ const QStringList Tr = {
 };
 
 const QString Tx = u"\"403\",\"057\",202600,\"03\",\"01\","_s;
-// Ordered by court account (the account without one first): a valid cheque 000789 (digit 7), the
+// Ordered by court account (the account without one first, written with the host's account as
+// every file of the delivery writes it): a valid cheque 000789 (digit 7), the
 // cash box with a contributor named but without document, the contributor of the commitment
 // before the receipt's own (the company; the provider without document, never mixed with the
 // receipt's CPF), and a contributor whose document is neither CPF nor CNPJ.
 const QStringList TxEsperado = {
-    Tx + u"000000000,\"22\",20260307,202601,15.00,\"SIND\",\"7\",\"LANCAMENTO 22\",\"DIVERSOS CONTRIBUINTES\","_s + Banco
+    Tx + u"218810199,\"22\",20260307,202601,15.00,\"SIND\",\"7\",\"LANCAMENTO 22\",\"DIVERSOS CONTRIBUINTES\","_s + Banco
         + u"\"0007897\",20260307,1"_s,
     Tx + u"100010000,\"21\",20260306,202601,60.00,\"DEPOSITO JUDICIAL PROCESSO 123/2026\",\"6\",\"LANCAMENTO 21\","_s
          u"\"FEIRANTES DO MERCADO\",\"9999\",\"0000\",\"00000CAIXA\",\"21\",20260306,9"_s,
@@ -103,7 +116,7 @@ TEST_F(TaloesDeReceita, ReceitaOrcamentariaComChequesCaixaAnulacaoEContribuintes
 
     // the history of four letters, against its own line, at the history's position
     const auto erros = errosDe(u"401"_s);
-    ASSERT_EQ(erros.size(), 2u); // and the comparison BR.BAL could not make (below)
+    ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].SEQ, 13);
     EXPECT_EQ(erros[0].STATUS, u"ERRO");
     EXPECT_EQ(erros[0].ID, u"HISTORICO DA RECEITA ORÇAMENTÁRIA");
@@ -128,8 +141,8 @@ TEST_F(TaloesDeReceita, AnulacoesOrcamentariasEExtraorcamentariasNoEnvioPorMotiv
     EXPECT_EQ(t.linhas(u"AT202603.DCR"_s), QStringList{at});
     // The INSS annulment takes the code of its own extra-budget account (not of account 10); the
     // transit account, left out of TX.DCR, has its annulment here; the account without a court
-    // code comes first, blank.
-    const QString semConta = u"\"404\",\"057\",202600,\"03\",\"01\",\"         \",\"29\",20260316,20260316,202601,\"T\","
+    // code comes first, with the host's account.
+    const QString semConta = u"\"404\",\"057\",202600,\"03\",\"01\",\"218810199\",\"29\",20260316,20260316,202601,\"T\","
                              "15.00,\"ESTORNO DA CONTRIBUICAO SINDICAL\""_s;
     EXPECT_EQ(t.linhas(u"AX202603.DCR"_s),
               (QStringList{semConta,
@@ -180,9 +193,7 @@ TEST_F(TaloesDeReceita, ReceitaExtraorcamentariaComContaDoTribunalEContribuinteD
 TEST_F(TaloesDeReceita, TalaoConfereComOBalanceteDaMesmaGeracao)
 {
     executa({u"BAL"_s, u"DCR"_s});
-    EXPECT_EQ(t.geracao().valores().ReceitaMesBR, dec("1050.00"));
-    for (const RegistroErro& e : errosDe(u"401"_s))
-        EXPECT_NE(e.ID, u"VALOR DA RECEITA");
+    EXPECT_TRUE(receitaDoMes().empty());
     EXPECT_EQ(errosDe(u"401"_s).size(), 1u); // the short history only
 }
 
@@ -194,22 +205,22 @@ TEST_F(TaloesDeReceita, TalaoDiferenteDoBalanceteRegistraADiferenca)
         "VALUES (3, 1, '9.9.9.9.99.99', 'N', '03', '01', '1', '00');"
         "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, DTREC, CONTA, HISTO, CODIF) "
         "VALUES (8, 3, '2026-03-31', 0.01, '2026-03-31', 1, 'RECEITA SEM RUBRICA', 1);"_s);
-    executa({u"BAL"_s, u"DCR"_s});
-    const auto erros = errosDe(u"401"_s);
-    ASSERT_EQ(erros.size(), 2u);
-    const RegistroErro& e = erros[1];
+    EXPECT_EQ(executa({u"BAL"_s, u"DCR"_s}).desfecho, Desfecho::ComErros);
+    const auto erros = receitaDoMes();
+    ASSERT_EQ(erros.size(), 1u);
+    const RegistroErro& e = erros[0];
     EXPECT_EQ(e.SEQ, 12);
     EXPECT_EQ(e.STATUS, u"ERRO");
-    EXPECT_EQ(e.ID, u"VALOR DA RECEITA");
-    EXPECT_EQ(e.ERRO, u"SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 14 DO REGISTRO 301.");
-    EXPECT_EQ(e.SOLUCAO, u" ---- ");
-    EXPECT_EQ(e.CORRIGIR, u"VALOR REG. 401: \"1.050,01\" - VALOR REG. 301: \"1.050,00\" = Diferença: \"-0,01\"");
+    EXPECT_EQ(e.ID, u"CONFERÊNCIA");
+    EXPECT_EQ(e.ERRO, u"RECEITA DO MÊS. ÓRGÃO.UNIDADE.RUBRICA.FONTE 03.01.999999990000000.1.00: TR.DCR (CAMPO 12) "
+                      "0,01; BR.BAL SEM REGISTRO; DIFERENÇA -0,01.");
+    EXPECT_EQ(e.CORRIGIR, u"VALOR TR.DCR: \"0,01\" - BR.BAL: SEM REGISTRO = Diferença: \"-0,01\"");
     EXPECT_EQ(e.LINHA, QString());
     EXPECT_EQ(oficio(u"401"_s)->VALOR, dec("1050.01"));
 }
 
 // Without BR.BAL in the run there is nothing to compare with: one warning, whether the send type
-// leaves BR.BAL out, the group is unticked, or an earlier run generated it.
+// leaves BR.BAL out, the group is unticked, or an earlier run left the file in the folder.
 TEST_F(TaloesDeReceita, SemOBalanceteNestaGeracaoUmaAdvertencia)
 {
     struct Caso {
@@ -225,17 +236,12 @@ TEST_F(TaloesDeReceita, SemOBalanceteNestaGeracaoUmaAdvertencia)
         if (c.antesComBalancete)
             executa({u"BAL"_s, u"DCR"_s});
         executa(c.grupos, c.tipoEnvio);
-        EXPECT_FALSE(t.geracao().valores().ReceitaMesBRApurada);
-        const auto erros = errosDe(u"401"_s);
-        ASSERT_EQ(erros.size(), 2u);
-        const RegistroErro& e = erros[1];
-        EXPECT_EQ(e.SEQ, 12);
-        EXPECT_EQ(e.STATUS, u"ADVERTENCIA");
-        EXPECT_EQ(e.ID, u"VALOR DA RECEITA");
-        EXPECT_EQ(e.CORRIGIR, u"VALOR REG. 401: \"1.050,00\"");
-        EXPECT_EQ(e.ERRO, u"A SOMA DESTE CAMPO NÃO FOI CONFERIDA COM O CAMPO 14 DO REGISTRO 301: O ARQUIVO BR.BAL "
-                          "NÃO FOI GERADO NESTA GERAÇÃO.");
-        EXPECT_EQ(e.LINHA, QString());
+        const auto avisos = receitaDoMes();
+        ASSERT_EQ(avisos.size(), 1u);
+        EXPECT_EQ(avisos[0].STATUS, u"ADVERTENCIA");
+        EXPECT_EQ(avisos[0].ID, u"CONFERÊNCIA");
+        EXPECT_EQ(avisos[0].ERRO, u"NÃO CONFERIDO: O ARQUIVO BR202603.BAL NÃO ESTÁ NA ENTREGA DE 03/2026.");
+        EXPECT_EQ(avisos[0].LINHA, QString());
     }
 }
 
@@ -245,7 +251,7 @@ TEST_F(TaloesDeReceita, AdvertenciaSozinhaNaoImpedeOSucesso)
     t.instalacao.executa(u"UPDATE RECEIT SET HISTO = 'IPTU DO CENTRO' WHERE NLANC = 3;"_s);
     const ResultadoGeracao r = executa({u"DCR"_s}, Padrao, {u"402"_s, u"403"_s, u"404"_s});
     EXPECT_EQ(r.desfecho, Desfecho::Sucesso);
-    EXPECT_EQ(t.geracao().log().total(), 1);
+    EXPECT_EQ(receitaDoMes().size(), 1u); // BR.BAL not in the run
     EXPECT_EQ(t.geracao().log().erros(), 0);
     EXPECT_EQ(t.geracao().log().rotuloContador(), u"...");
     EXPECT_EQ(t.statusDe(u"TR202603.DCR"_s)->imagem, ImagemStatus::Sucesso);

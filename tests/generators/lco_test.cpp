@@ -130,6 +130,9 @@ TEST_F(Licitacoes, ComissoesEMembrosEmQualquerMes)
 
 TEST_F(Licitacoes, LicitantesEItensVencedores)
 {
+    // A fourth item of the March process, won by the first winner (no allocation of its own).
+    t.instalacao.executa(u"INSERT INTO CADPRO (NUMLIC, ITEM, CODIF, CADPRO, QUAN1, VAUN1, VATO1, SUBEM, FICHA) "
+                         "VALUES ('001/2026', 4, 10, 'P004', 5, 6, 30, 1, NULL);"_s);
     gera();
     const QString inicio = uR"("505","057",20260302,"001/2026",)"_s;
     const QString jose = inicio + JoseLima;
@@ -140,13 +143,16 @@ TEST_F(Licitacoes, LicitantesEItensVencedores)
               (std::vector<QStringList>{
                   {u"8"_s, u"ENDEREÇO DO LICITANTE OU FORNECEDOR"_s, Minimo, QString(), Invalido, jose}}));
 
-    // only the winning proposals, the product's description and unit, quantity × unit price
+    // only the winning proposals, the product's description and unit, quantity × unit price; by
+    // process, then winner's document, then item
     EXPECT_EQ(linhas(u"TL202603.LCO"_s, 13),
               (QStringList{
                   uR"("506","057",20260302,"001/2026",1,"PAPEL A4 75G","RESMA",100.00,25.500000,2550.00,"1",)"
                   uR"("11222333000181",202603)"_s,
                   uR"("506","057",20260302,"001/2026",2,"CANETA ESFEROGRAFICA AZUL","CAIXA",10.00,12.345678,123.46,)"
                   uR"("1","11222333000181",202603)"_s,
+                  uR"("506","057",20260302,"001/2026",4,"ARROZ","KG",5.00,6.000000,30.00,"1",)"
+                  uR"("11222333000181",202603)"_s,
                   uR"("506","057",20260302,"001/2026",3,"GRAMPEADOR","UNIDADE",2.00,35.000000,70.00,"1",)"
                   uR"("22333444000105",202603)"_s,
               }));

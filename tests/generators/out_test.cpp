@@ -29,10 +29,11 @@ const QString SemPortaria = uR"("805","057",202600,"02","01","11144477735",)"_s 
                             + campoEmBranco(8);
 const QString PagaNoMesSeguinte =
     uR"("805","057",202600,"02","01","12345678909","012",20260215,202603,"PARTICIPACAO EM CURSO DE CAPACITACAO","FORTALEZA","CE",20260216,20260218,2.5,180.00,450.00,20260210,"00000013","002","20260045")"_s;
+// Each part carries the amount of its own payment (300.00 and 200.00 of the allowance's 500.00).
 const QString PrimeiraParcela =
-    uR"("805","057",202600,"02","01","52998224725","020",20260301,202603,"REUNIAO NA SECRETARIA DA SAUDE","JUAZEIRO DO NORTE","CE",20260303,20260305,3.0,166.67,500.00,20260302,"00000021","002","51")"_s;
+    uR"("805","057",202600,"02","01","52998224725","020",20260301,202603,"REUNIAO NA SECRETARIA DA SAUDE","JUAZEIRO DO NORTE","CE",20260303,20260305,3.0,166.67,300.00,20260302,"00000021","002","51")"_s;
 const QString SegundaParcela =
-    uR"("805","057",202600,"02","01","52998224725","020",20260301,202603,"REUNIAO NA SECRETARIA DA SAUDE","JUAZEIRO DO NORTE","CE",20260303,20260305,3.0,166.67,500.00,20260302,"00000021","003","77")"_s;
+    uR"("805","057",202600,"02","01","52998224725","020",20260301,202603,"REUNIAO NA SECRETARIA DA SAUDE","JUAZEIRO DO NORTE","CE",20260303,20260305,3.0,166.67,200.00,20260302,"00000021","003","77")"_s;
 
 const QString Federal =
     uR"("807","057","FED000123202603",202603,"1721010200","04",1,"SECRETARIA DE ADMINISTRACAO","FPM 1 DECENDIO DE MARCO","0001","012345","0000123456",20260310,20260311,20260311,30000000.00,2500000.00)"_s;
@@ -45,10 +46,17 @@ TEST_F(OutrosDocumentos, DiariasNoMesDeCadaPagamento)
 {
     EXPECT_EQ(gera(u"03"_s).desfecho, Desfecho::ComErros);
     // The reversed payment, the allowance paid in April and the câmara's are left out.
-    EXPECT_EQ(t.linhas(u"DA202603.OUT"_s), (QStringList{SemPortaria, PagaNoMesSeguinte, PrimeiraParcela, SegundaParcela}));
+    const QStringList linhas = t.linhas(u"DA202603.OUT"_s);
+    EXPECT_EQ(linhas, (QStringList{SemPortaria, PagaNoMesSeguinte, PrimeiraParcela, SegundaParcela}));
+    // The file adds up to what the month paid for allowances: 90 + 450 + 300 + 200.
+    Decimal total;
+    for (const QString& l : linhas)
+        total += *Decimal::analisa(l.split(u',').at(16));
+    EXPECT_EQ(total, *Decimal::analisa(u"1040.00"));
 
-    const QString parcelas = u"Diária paga em mais de uma parcela: quantidade e valor total repetidos em cada pagamento."_s;
-    const QString confira = u"Confira no Tribunal: cada parcela informa a quantidade e o valor total da diária inteira."_s;
+    const QString parcelas =
+        u"Diária paga em mais de uma parcela: cada pagamento informa o seu valor e a quantidade de dias da diária inteira."_s;
+    const QString confira = u"Confira no Tribunal: cada parcela repete a quantidade de dias da diária inteira."_s;
     EXPECT_EQ(t.errosDe(u"805 - DIÁRIAS"_s),
               (std::vector<QStringList>{
                   {u"7"_s, u"EMPENHO: 0022 - ENTIDADE: 1"_s, u"Numero da Portaria da Diária não foi Informado."_s,

@@ -60,7 +60,11 @@ TEST(ImportacaoFolha, CadaLinhaConferidaComOSeuRegistro)
     const Caso casos[] = {
         {base, {}, u"VENCIMENTO BASE"_s},
         {base + u","_s, {}, u"VENCIMENTO BASE"_s},
-        {QString(base).replace(u"VENCIMENTO BASE"_s, u"\"SILVA, JOSE\""_s), {}, u"SILVA, JOSE"_s},
+        // Each item loses its first comma, then its blanks at both ends.
+        {QString(base).replace(u"VENCIMENTO BASE"_s, u"\"SILVA, JOSE\""_s), {}, u"SILVA JOSE"_s},
+        {QString(base).replace(u"VENCIMENTO BASE"_s, u"\"3,500.00\""_s), {}, u"3500.00"_s},
+        {QString(base).replace(u"VENCIMENTO BASE"_s, u"\"1,2/20,20\""_s), {}, u"12/20,20"_s},
+        {QString(base).replace(u"VENCIMENTO BASE"_s, u"\"GRATIFICACAO ,\""_s), {}, u"GRATIFICACAO"_s},
         {QString(base).replace(u"VENCIMENTO BASE"_s, u"\"ITEM \"\"A\"\"\""_s), {}, u"ITEM \"A\""_s},
         {QString(base).replace(u"VENCIMENTO BASE"_s, u"  \"  GRATIFICACAO \"  "_s), {}, u"GRATIFICACAO"_s},
         {base + u",,"_s, u"A linha tem 16 itens; o registro 954 tem 14."_s, {}},
@@ -78,6 +82,8 @@ TEST(ImportacaoFolha, CadaLinhaConferidaComOSeuRegistro)
         {QString(), u"Linha em branco."_s, {}},
         {QString(base).replace(u"VENCIMENTO BASE"_s, QString(256, u'X')), u"Item 5 (DEITEMREMU) com 256 caracteres"_s,
          {}},
+        // A NUL is no text a payroll system writes: the file is damaged.
+        {QString(base).replace(u"1000"_s, u"10"_s + QChar(0) + u"00"_s), u"caractere nulo (NUL) na posição 45"_s, {}},
     };
     QTemporaryDir dir;
     const QString caminho = dir.filePath(u"IR202603.CPF"_s);
@@ -110,6 +116,20 @@ TEST(ImportacaoFolha, CadaLinhaConferidaComOSeuRegistro)
     }
     EXPECT_EQ(lida, a.linhas.size());
     EXPECT_EQ(falha, a.falhas.size());
+}
+
+// The address of an agent (item 35 of 951) is the one item stored with its commas.
+TEST(ImportacaoFolha, EnderecoDoAgenteGuardaSuasVirgulas)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(u"AP202603.CPF"_s);
+    grava(caminho, {registro(u"951"_s, {{u"NOMEAGENTE"_s, u"SILVA, JOSE"_s}, {u"ENDEREAGEN"_s, u"RUA A, 10, CENTRO"_s}})});
+    QString municipio;
+    const folha::ArquivoFolha a = folha::leArquivo(*folha::registro(u"951"), caminho, u"202603"_s, municipio);
+    ASSERT_EQ(a.situacao, folha::SituacaoArquivo::Lido);
+    ASSERT_EQ(a.linhas.size(), 1u);
+    EXPECT_EQ(a.linhas[0].at(31), u"SILVA JOSE");
+    EXPECT_EQ(a.linhas[0].at(34), u"RUA A, 10, CENTRO");
 }
 
 TEST(ImportacaoFolha, TabelasComAsColunasDosRegistros)
