@@ -17,16 +17,18 @@ QString BancoNaoEncontrado::texto() const
     return causa.isEmpty() ? Mensagem : Mensagem + u'\n' + causa;
 }
 
-namespace {
-// Why the database did not open, in the user's words, with the server's own text after it.
-QString causaDoErro(const fb::Erro& e)
+QString conexao::causaDoErro(const fb::Erro& e)
 {
     struct Caso {
         long codigo;
         const char* texto;
     };
+    // The first that fits decides: an I/O error carries the operation's own code after it.
     static const Caso Casos[] = {
-        {335544344, "Arquivo do banco de dados não encontrado ou sem permissão de acesso"}, // I/O error
+        {335545107, "Banco de dados em uso por outro programa (outra cópia do programa ou um servidor Firebird o "
+                    "mantém aberto)"},                                                     // already opened
+        {335544734, "Arquivo do banco de dados não encontrado ou sem permissão de acesso"}, // I/O error: open
+        {335544344, "Falha ao ler o arquivo do banco de dados: ele pode estar danificado ou incompleto"}, // other I/O
         {335544472, "Usuário ou senha do banco de dados não aceitos"},                    // login
         {335544721, "Servidor do banco de dados fora do ar ou inacessível"},              // network
         {335544323, "Arquivo danificado ou não é um banco de dados"},                     // bad_db_format
@@ -45,7 +47,6 @@ QString causaDoErro(const fb::Erro& e)
         return QStringLiteral("Motivo: ") + servidor;
     return QStringLiteral("Motivo: ") + resumo + QStringLiteral(" (") + servidor + u')';
 }
-} // namespace
 
 namespace conexao {
 
@@ -75,19 +76,25 @@ QString senha(const ConfiguracaoHost& host)
 {
     return ParametrosPrograma(host.CaminhoSistema(QStringLiteral("D"))).senhaBanco();
 }
+
+fb::ParametrosConexao parametros(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo)
+{
+    fb::ParametrosConexao p = parametros(caminhoBanco(host, arquivo, tipo), senha(host));
+    p.tempoLimite = ParametrosPrograma(host.CaminhoSistema(QStringLiteral("D"))).tempoLimiteBanco();
+    return p;
+}
 } // namespace conexao
 
 bool BaseDadosExiste(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo, QString* causa)
 {
     try {
         fb::Banco privada;
-        privada.conecta(conexao::parametros(conexao::caminhoBanco(host, arquivo, tipo),
-                                            conexao::senha(host)));
+        privada.conecta(conexao::parametros(host, arquivo, tipo));
         privada.desconecta();
         return true;
     } catch (const fb::Erro& e) {
         if (causa)
-            *causa = causaDoErro(e);
+            *causa = conexao::causaDoErro(e);
         return false;
     } catch (const std::exception& e) {
         if (causa)
@@ -115,11 +122,13 @@ void Conexao::conecta()
     QString causa;
     if (!BaseDadosExiste(host_, arquivo, QStringLiteral("D"), &causa))
         throw BancoNaoEncontrado(causa);
+    fb::ParametrosConexao p = conexao::parametros(host_, arquivo, QStringLiteral("B"));
+    if (tempoLimite_)
+        p.tempoLimite = *tempoLimite_;
     try {
-        banco_.conecta(conexao::parametros(conexao::caminhoBanco(host_, arquivo, QStringLiteral("B")),
-                                           conexao::senha(host_)));
+        banco_.conecta(p);
     } catch (const fb::Erro& e) {
-        throw BancoNaoEncontrado(causaDoErro(e));
+        throw BancoNaoEncontrado(conexao::causaDoErro(e));
     }
     estrutura::garante(banco_);
 }

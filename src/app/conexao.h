@@ -5,6 +5,7 @@
 #include "firebird.h"
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 // The year's database cannot be opened: the program ends with this message, and the cause on a
@@ -23,8 +24,12 @@ namespace conexao {
 inline const QString Usuario = QStringLiteral("QRCTORV8");
 inline const QString Papel = QStringLiteral("RoleName");
 
+// Why the database failed, in the user's words, with the server's own text after it: "Motivo: ...".
+QString causaDoErro(const fb::Erro& e);
 // The connection parameters of the host module for a database string.
 fb::ParametrosConexao parametros(const QString& banco, const QString& senha);
+// Those of `arquivo` in the folder of `tipo`, with the password and the time limit of the settings.
+fb::ParametrosConexao parametros(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo);
 // The database string of `arquivo` in the folder of `tipo` ("D" read as "B"): a server path as the
 // server sees it, or a native local path for the embedded engine.
 QString caminhoBanco(const ConfiguracaoHost& host, const QString& arquivo, const QString& tipo);
@@ -49,6 +54,9 @@ public:
     void fecha();
     // Closes and opens again with the same settings (after a network failure).
     void reabre();
+    // Seconds the server may stay silent, in place of the settings' TEMPO_LIMITE (from the next
+    // time the connection opens).
+    void defineTempoLimite(int segundos) { tempoLimite_ = segundos; }
     // The year read from Torv.ini by the before-connect step.
     const QString& ano() const { return ano_; }
 
@@ -57,6 +65,7 @@ private:
     ConfiguracaoHost host_;
     fb::Banco banco_;
     QString ano_;
+    std::optional<int> tempoLimite_;
 };
 
 // The program's own tables (RERED_*, ...): each is created, with its keys, generators and

@@ -11,10 +11,8 @@
 #include <cstring>
 
 namespace fb {
-namespace {
 
-// Database parameter block.
-QByteArray blocoConexao(const ParametrosConexao& p)
+QByteArray interno::blocoConexao(const ParametrosConexao& p)
 {
     QByteArray dpb;
     dpb.append(char(isc_dpb_version1));
@@ -38,10 +36,14 @@ QByteArray blocoConexao(const ParametrosConexao& p)
     // The file name travels as UTF-8 whatever the connection's character set.
     dpb.append(char(isc_dpb_utf8_filename));
     dpb.append(char(0));
+    if (p.tempoLimite > 0) {
+        dpb.append(char(isc_dpb_connect_timeout));
+        dpb.append(char(4));
+        for (int i = 0; i < 4; ++i)
+            dpb.append(char((uint32_t(p.tempoLimite) >> (8 * i)) & 0xFF));
+    }
     return dpb;
 }
-
-} // namespace
 
 [[noreturn]] void interno::lanca(const ISC_STATUS* status)
 {
@@ -77,8 +79,9 @@ Transacao::Transacao(Banco* banco, Acesso acesso, bool espera) : banco_(banco)
     Status st;
     isc_db_handle db = paraHandle(banco->handle_);
     isc_tr_handle tr = 0;
+    const Espera chamada(banco->vigia_.get());
     isc_start_transaction(&st, &tr, 1, &db, static_cast<unsigned short>(tpb.size()), tpb.data());
-    verifica(st);
+    chamada.verifica(st);
     handle_ = deHandle(tr);
 }
 
@@ -105,6 +108,7 @@ Transacao::~Transacao()
     if (ativa()) {
         Status st;
         isc_tr_handle tr = paraHandle(handle_);
+        const Espera espera(banco_->vigia_.get());
         isc_rollback_transaction(&st, &tr);
     }
 }
@@ -115,14 +119,14 @@ Resultado Transacao::consulta(const QString& sql, const Parametros& parametros)
 {
     isc_db_handle db = paraHandle(banco_->handle_);
     isc_tr_handle tr = paraHandle(handle_);
-    return rodaComando(&db, &tr, sql, parametros, nullptr);
+    return rodaComando(banco_->vigia_.get(), &db, &tr, sql, parametros, nullptr);
 }
 
 void Transacao::percorre(const QString& sql, const Parametros& parametros, size_t tamanhoLote, const PorLote& porLote)
 {
     isc_db_handle db = paraHandle(banco_->handle_);
     isc_tr_handle tr = paraHandle(handle_);
-    rodaComando(&db, &tr, sql, parametros, nullptr, &porLote, std::max<size_t>(tamanhoLote, 1));
+    rodaComando(banco_->vigia_.get(), &db, &tr, sql, parametros, nullptr, &porLote, std::max<size_t>(tamanhoLote, 1));
 }
 
 int Transacao::executa(const QString& sql, const Parametros& parametros)
@@ -130,7 +134,7 @@ int Transacao::executa(const QString& sql, const Parametros& parametros)
     isc_db_handle db = paraHandle(banco_->handle_);
     isc_tr_handle tr = paraHandle(handle_);
     int n = 0;
-    rodaComando(&db, &tr, sql, parametros, &n);
+    rodaComando(banco_->vigia_.get(), &db, &tr, sql, parametros, &n);
     return n;
 }
 
@@ -138,8 +142,9 @@ void Transacao::confirma()
 {
     Status st;
     isc_tr_handle tr = paraHandle(handle_);
+    const Espera espera(banco_->vigia_.get());
     isc_commit_transaction(&st, &tr);
-    verifica(st);
+    espera.verifica(st);
     handle_ = 0;
 }
 
@@ -147,9 +152,10 @@ void Transacao::desfaz()
 {
     Status st;
     isc_tr_handle tr = paraHandle(handle_);
+    const Espera espera(banco_->vigia_.get());
     isc_rollback_transaction(&st, &tr);
     handle_ = 0;
-    verifica(st);
+    espera.verifica(st);
 }
 
 // ---- Banco ---------------------------------------------------------------------------------
@@ -176,6 +182,9 @@ void Banco::conecta(const ParametrosConexao& p)
     verifica(st);
     handle_ = deHandle(db);
     parametros_ = p;
+    if (!vigia_)
+        vigia_ = std::make_unique<Vigia>();
+    vigia_->vincula(db, p);
 }
 
 void Banco::desconecta()
@@ -184,9 +193,29 @@ void Banco::desconecta()
         return;
     Status st;
     isc_db_handle db = paraHandle(handle_);
+    {
+        // An abandoned attachment detaches at once; a server gone silent since is waited for as
+        // any call is.
+        const Espera espera(vigia_.get());
+        isc_detach_database(&st, &db);
+    }
+    vigia_->desvincula();
+    const bool abandonada = vigia_->abandonada();
     handle_ = 0;
-    isc_detach_database(&st, &db);
-    verifica(st);
+    if (!abandonada)
+        verifica(st);
+}
+
+bool Banco::conectado() const
+{
+    return handle_ != 0 && !vigia_->abandonada();
+}
+
+void Banco::defineInterrupcao(std::function<bool()> interromper)
+{
+    if (!vigia_)
+        vigia_ = std::make_unique<Vigia>();
+    vigia_->defineInterrupcao(std::move(interromper));
 }
 
 Transacao Banco::inicia(Acesso acesso, bool espera)

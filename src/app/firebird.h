@@ -82,6 +82,9 @@ public:
     const std::vector<long>& codigos() const { return codigos_; }
     long codigo() const { return codigos_.empty() ? 0 : codigos_.front(); }
     bool tem(long codigo) const;
+    // The values given were refused (a conversion, a size, a key or a rule of the table), as opposed
+    // to the database failing (a damaged file, a lost connection, a lock).
+    bool doValor() const;
 
 private:
     QString mensagem_;
@@ -133,7 +136,18 @@ struct ParametrosConexao {
     QString papel;
     QString charset = QStringLiteral("WIN1252");
     int dialeto = 3;
+    // Seconds the server may stay silent: how long attaching may take, and how long a call waits
+    // before the server is asked whether it is alive (see Banco). 0: no limit.
+    int tempoLimite = 0;
 };
+
+// The status codes of a call cut short: a statement cancelled, a connection given up.
+inline constexpr long Cancelada = 335544794;
+inline constexpr long ConexaoPerdida = 335544741;
+
+namespace interno {
+class Vigia;
+}
 
 enum class Acesso { Leitura, Escrita };
 
@@ -162,6 +176,11 @@ private:
     uintptr_t handle_ = 0;
 };
 
+// An attachment. Every call that waits on the server is watched: one the program wants stopped
+// fails with Cancelada within a few seconds whatever the server does (its statement is cancelled,
+// and a server that does not hear it has the attachment abandoned); one that has waited
+// `tempoLimite` seconds on a server that no longer answers fails with ConexaoPerdida. An
+// abandoned attachment is no longer conectado().
 class Banco {
 public:
     Banco();
@@ -171,8 +190,11 @@ public:
 
     void conecta(const ParametrosConexao& p);
     void desconecta();
-    bool conectado() const { return handle_ != 0; }
+    bool conectado() const;
     const ParametrosConexao& parametros() const { return parametros_; }
+    // Asked, from another thread, while a call waits: true stops it (see above). Set by whoever
+    // may cancel the work under way; an empty function clears it.
+    void defineInterrupcao(std::function<bool()> interromper);
 
     // Read committed, record versions, waiting on locks.
     Transacao inicia(Acesso acesso = Acesso::Escrita, bool espera = true);
@@ -193,6 +215,7 @@ private:
     friend class Transacao;
     uintptr_t handle_ = 0;
     ParametrosConexao parametros_;
+    std::unique_ptr<interno::Vigia> vigia_;
 };
 
 // Splits a script into statements (exposed for tests).

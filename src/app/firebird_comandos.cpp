@@ -45,16 +45,27 @@ struct Descritor {
     }
 };
 
-QString lerBlob(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id)
+// One call that waits on the server, watched by the attachment's watchdog; its error is thrown.
+template <class F>
+ISC_STATUS chama(Vigia* vigia, F&& chamada)
 {
     Status st;
+    const Espera espera(vigia);
+    const ISC_STATUS r = chamada(&st);
+    espera.verifica(st);
+    return r;
+}
+
+QString lerBlob(Vigia* vigia, isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id)
+{
     isc_blob_handle blob = 0;
-    isc_open_blob2(&st, db, tr, &blob, &id, 0, nullptr);
-    verifica(st);
+    chama(vigia, [&](ISC_STATUS* st) { return isc_open_blob2(st, db, tr, &blob, &id, 0, nullptr); });
     QByteArray bytes;
     char buffer[8192];
     for (;;) {
+        Status st;
         unsigned short lidos = 0;
+        const Espera espera(vigia);
         const ISC_STATUS r = isc_get_segment(&st, &blob, &lidos, sizeof buffer, buffer);
         if (r == 0 || st.v[1] == isc_segment) {
             bytes.append(buffer, lidos);
@@ -62,29 +73,28 @@ QString lerBlob(isc_db_handle* db, isc_tr_handle* tr, ISC_QUAD id)
         }
         if (st.v[1] == isc_segstr_eof)
             break;
-        verifica(st);
+        espera.verifica(st);
         break;
     }
     Status fim;
+    const Espera espera(vigia);
     isc_close_blob(&fim, &blob);
     return win1252::decodifica(bytes);
 }
 
-ISC_QUAD gravaBlob(isc_db_handle* db, isc_tr_handle* tr, const QString& texto)
+ISC_QUAD gravaBlob(Vigia* vigia, isc_db_handle* db, isc_tr_handle* tr, const QString& texto)
 {
-    Status st;
     isc_blob_handle blob = 0;
     ISC_QUAD id{};
-    isc_create_blob2(&st, db, tr, &blob, &id, 0, nullptr);
-    verifica(st);
+    chama(vigia, [&](ISC_STATUS* st) { return isc_create_blob2(st, db, tr, &blob, &id, 0, nullptr); });
     const QByteArray bytes = win1252::codifica(texto);
     for (qsizetype pos = 0; pos < bytes.size(); pos += 32000) {
         const qsizetype n = std::min<qsizetype>(32000, bytes.size() - pos);
-        isc_put_segment(&st, &blob, static_cast<unsigned short>(n), bytes.constData() + pos);
-        verifica(st);
+        chama(vigia, [&](ISC_STATUS* st) {
+            return isc_put_segment(st, &blob, static_cast<unsigned short>(n), bytes.constData() + pos);
+        });
     }
-    isc_close_blob(&st, &blob);
-    verifica(st);
+    chama(vigia, [&](ISC_STATUS* st) { return isc_close_blob(st, &blob); });
     return id;
 }
 
@@ -96,7 +106,7 @@ int64_t potencia10(int n)
     return p;
 }
 
-Valor leValor(XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr)
+Valor leValor(XSQLVAR& v, Vigia* vigia, isc_db_handle* db, isc_tr_handle* tr)
 {
     if ((v.sqltype & 1) && *v.sqlind < 0)
         return {};
@@ -164,7 +174,7 @@ Valor leValor(XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr)
     case SQL_BLOB: {
         ISC_QUAD id;
         std::memcpy(&id, d, sizeof id);
-        return lerBlob(db, tr, id);
+        return lerBlob(vigia, db, tr, id);
     }
     default:
         return {};
@@ -174,7 +184,7 @@ Valor leValor(XSQLVAR& v, isc_db_handle* db, isc_tr_handle* tr)
 // Writes a parameter into its described slot. The slot's type is changed to the value's own type
 // where Firebird converts on its side, so no value is ever rendered into SQL text.
 void gravaParametro(XSQLVAR& v, std::vector<char>& dado, short& indicador, const Valor& valor,
-                    isc_db_handle* db, isc_tr_handle* tr)
+                    Vigia* vigia, isc_db_handle* db, isc_tr_handle* tr)
 {
     const int tipoDescrito = v.sqltype & ~1;
     auto reserva = [&](size_t n) {
@@ -199,7 +209,7 @@ void gravaParametro(XSQLVAR& v, std::vector<char>& dado, short& indicador, const
         std::memcpy(dado.data(), b.constData(), size_t(b.size()));
     };
     if (tipoDescrito == SQL_BLOB) {
-        const ISC_QUAD id = gravaBlob(db, tr, valor.texto());
+        const ISC_QUAD id = gravaBlob(vigia, db, tr, valor.texto());
         reserva(sizeof id);
         std::memcpy(dado.data(), &id, sizeof id);
         v.sqltype = SQL_BLOB | 1;
@@ -259,13 +269,14 @@ void gravaParametro(XSQLVAR& v, std::vector<char>& dado, short& indicador, const
     }
 }
 
-int linhasAfetadas(isc_stmt_handle* stmt)
+int linhasAfetadas(Vigia* vigia, isc_stmt_handle* stmt)
 {
-    Status st;
     const char pedido[] = {isc_info_sql_records};
     char resposta[64] = {};
-    isc_dsql_sql_info(&st, stmt, sizeof pedido, pedido, sizeof resposta, resposta);
-    if (st.falhou() || resposta[0] != isc_info_sql_records)
+    chama(vigia, [&](ISC_STATUS* st) {
+        return isc_dsql_sql_info(st, stmt, sizeof pedido, pedido, sizeof resposta, resposta);
+    });
+    if (resposta[0] != isc_info_sql_records)
         return 0;
     int total = 0;
     const char* p = resposta + 3;
@@ -284,39 +295,36 @@ int linhasAfetadas(isc_stmt_handle* stmt)
 
 } // namespace
 
-Resultado interno::rodaComando(isc_db_handle* db, isc_tr_handle* tr, const QString& sql,
+Resultado interno::rodaComando(Vigia* vigia, isc_db_handle* db, isc_tr_handle* tr, const QString& sql,
                                const Parametros& parametros, int* afetadas, const PorLote* porLote,
                                size_t tamanhoLote)
 {
-    Status st;
     isc_stmt_handle stmt = 0;
-    isc_dsql_allocate_statement(&st, db, &stmt);
-    verifica(st);
+    chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_allocate_statement(st, db, &stmt); });
     struct Libera {
+        Vigia* vigia;
         isc_stmt_handle* h;
         ~Libera()
         {
             Status s;
+            const Espera espera(vigia);
             isc_dsql_free_statement(&s, h, DSQL_drop);
         }
-    } libera{&stmt};
+    } libera{vigia, &stmt};
 
     Descritor saida(32);
     const QByteArray texto = bytesSql(sql);
-    isc_dsql_prepare(&st, tr, &stmt, 0, texto.constData(), 3, saida.da());
-    verifica(st);
+    chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_prepare(st, tr, &stmt, 0, texto.constData(), 3, saida.da()); });
     if (saida.da()->sqld > saida.da()->sqln) {
         saida.redimensiona(saida.da()->sqld);
-        isc_dsql_describe(&st, &stmt, 1, saida.da());
-        verifica(st);
+        chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_describe(st, &stmt, 1, saida.da()); });
     }
 
     Descritor entrada(int(parametros.size()));
     XSQLDA* in = nullptr;
     std::vector<std::vector<char>> dadosEntrada(parametros.size());
     std::vector<short> indEntrada(parametros.size());
-    isc_dsql_describe_bind(&st, &stmt, 1, entrada.da());
-    verifica(st);
+    chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_describe_bind(st, &stmt, 1, entrada.da()); });
     if (entrada.da()->sqld != short(parametros.size()))
         throw Erro(QStringLiteral("Número de parâmetros diferente do comando (%1 esperados, %2 dados).")
                        .arg(entrada.da()->sqld)
@@ -325,23 +333,23 @@ Resultado interno::rodaComando(isc_db_handle* db, isc_tr_handle* tr, const QStri
     if (!parametros.empty()) {
         in = entrada.da();
         for (size_t i = 0; i < parametros.size(); ++i)
-            gravaParametro(in->sqlvar[i], dadosEntrada[i], indEntrada[i], parametros[i], db, tr);
+            gravaParametro(in->sqlvar[i], dadosEntrada[i], indEntrada[i], parametros[i], vigia, db, tr);
     }
 
     const int colunas = saida.da()->sqld;
     if (colunas == 0) {
-        isc_dsql_execute(&st, tr, &stmt, 3, in);
-        verifica(st);
+        chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_execute(st, tr, &stmt, 3, in); });
         if (afetadas)
-            *afetadas = linhasAfetadas(&stmt);
+            *afetadas = linhasAfetadas(vigia, &stmt);
         return {};
     }
 
     // Statement type: a selectable query is fetched; EXECUTE PROCEDURE returns one row.
     char pedido[] = {isc_info_sql_stmt_type};
     char resposta[16] = {};
-    isc_dsql_sql_info(&st, &stmt, sizeof pedido, pedido, sizeof resposta, resposta);
-    verifica(st);
+    chama(vigia, [&](ISC_STATUS* st) {
+        return isc_dsql_sql_info(st, &stmt, sizeof pedido, pedido, sizeof resposta, resposta);
+    });
     const int tipoComando = int(isc_vax_integer(resposta + 3, short(isc_vax_integer(resposta + 1, 2))));
 
     saida.aloca();
@@ -352,24 +360,20 @@ Resultado interno::rodaComando(isc_db_handle* db, isc_tr_handle* tr, const QStri
     }
     std::vector<std::vector<Valor>> linhas;
     if (tipoComando == isc_info_sql_stmt_exec_procedure) {
-        isc_dsql_execute2(&st, tr, &stmt, 3, in, saida.da());
-        verifica(st);
+        chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_execute2(st, tr, &stmt, 3, in, saida.da()); });
         std::vector<Valor> linha;
         for (int i = 0; i < colunas; ++i)
-            linha.push_back(leValor(saida.da()->sqlvar[i], db, tr));
+            linha.push_back(leValor(saida.da()->sqlvar[i], vigia, db, tr));
         linhas.push_back(std::move(linha));
     } else {
-        isc_dsql_execute(&st, tr, &stmt, 3, in);
-        verifica(st);
+        chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_execute(st, tr, &stmt, 3, in); });
         for (;;) {
-            const ISC_STATUS r = isc_dsql_fetch(&st, &stmt, 3, saida.da());
-            if (r == 100)
+            if (chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_fetch(st, &stmt, 3, saida.da()); }) == 100)
                 break;
-            verifica(st);
             std::vector<Valor> linha;
             linha.reserve(size_t(colunas));
             for (int i = 0; i < colunas; ++i)
-                linha.push_back(leValor(saida.da()->sqlvar[i], db, tr));
+                linha.push_back(leValor(saida.da()->sqlvar[i], vigia, db, tr));
             linhas.push_back(std::move(linha));
             if (porLote && linhas.size() >= tamanhoLote) {
                 (*porLote)(Resultado(nomes, std::move(linhas)));
@@ -381,6 +385,7 @@ Resultado interno::rodaComando(isc_db_handle* db, isc_tr_handle* tr, const QStri
             linhas.clear();
         }
         Status s;
+        const Espera espera(vigia);
         isc_dsql_free_statement(&s, &stmt, DSQL_close);
     }
     if (afetadas)

@@ -2,6 +2,8 @@
 
 #include "firebird.h"
 
+#include <ibase.h>
+
 #include <algorithm>
 
 namespace fb {
@@ -126,6 +128,17 @@ Erro::Erro(QString mensagem, long sqlcode, std::vector<long> codigos)
 bool Erro::tem(long codigo) const
 {
     return std::find(codigos_.begin(), codigos_.end(), codigo) != codigos_.end();
+}
+
+bool Erro::doValor() const
+{
+    static const long DoValor[] = {
+        isc_arith_except,     isc_convert_error,      isc_integ_fail,         isc_not_valid,
+        isc_no_dup,           isc_foreign_key,        isc_check_constraint,   isc_transliteration_failed,
+        isc_unique_key_violation, isc_date_range_exceeded, isc_malformed_string, isc_not_valid_for,
+        isc_string_truncation, isc_numeric_out_of_range, isc_invalid_date_val, isc_except, isc_except2,
+    };
+    return std::any_of(std::begin(DoValor), std::end(DoValor), [this](long c) { return tem(c); });
 }
 
 Resultado::Resultado(QStringList colunas, std::vector<std::vector<Valor>> linhas)

@@ -1,11 +1,11 @@
 #include "ini.h"
 
 #include "arquivos.h"
+#include "arquivosaida.h"
 #include "win1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -133,11 +133,7 @@ bool ArquivoIni::grava(const QString& secao, const QString& chave, const QString
             linhas.insert(pos, nova);
         }
     }
-    QSaveFile f(caminho_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(win1252::codifica(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    if (!f.commit())
+    if (!ArquivoSaida::grava(caminho_, win1252::codifica(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))))
         return false;
     linhas_ = linhas;
     existe_ = true;

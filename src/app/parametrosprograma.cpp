@@ -76,6 +76,12 @@ bool ParametrosPrograma::gravaCaminhoFolha(const QString& caminho)
     return ini_.grava(S, QStringLiteral("CAMINHOFOLHA"), caminho);
 }
 
+int ParametrosPrograma::tempoLimiteBanco() const
+{
+    const int segundos = ini_.leInteiro(S, QStringLiteral("TEMPO_LIMITE"), TempoLimitePadrao);
+    return segundos < 0 ? TempoLimitePadrao : segundos;
+}
+
 QString ParametrosPrograma::senhaBanco() const
 {
     const QString ambiente = qEnvironmentVariable("RERED_SENHA");

@@ -55,6 +55,10 @@ public:
 
     // The database password: RERED_SENHA, else the key Senha, else the word agreed with the host.
     QString senhaBanco() const;
+    // TEMPO_LIMITE: seconds the database server may stay silent before the connection is given up
+    // (see fb::Banco); 0 waits for ever. A missing, malformed or negative value is the default.
+    int tempoLimiteBanco() const;
+    static constexpr int TempoLimitePadrao = 60;
 
 private:
     mutable ArquivoIni ini_;

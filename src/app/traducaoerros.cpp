@@ -533,7 +533,7 @@ fb::ParametrosConexao LeitorBancoPrivado::parametros() const
 {
     // The client library is the one the program is linked with; the DLL key names the Windows file.
     const QString arquivo = ConfiguracaoHost::nomeBanco(host_.chaves().ano);
-    return conexao::parametros(conexao::caminhoBanco(host_, arquivo, QStringLiteral("B")), conexao::senha(host_));
+    return conexao::parametros(host_, arquivo, QStringLiteral("B"));
 }
 
 namespace {

@@ -3,7 +3,9 @@
 #include "comando.h"
 
 #include "app/conexao.h"
+#include "app/parametrosprograma.h"
 #include "app/traducaoerros.h"
+#include "plataforma/sinais.h"
 
 #include <QCoreApplication>
 
@@ -27,11 +29,38 @@ QString pastaPrograma(const QCommandLineParser& linha)
     return ambiente.isEmpty() ? QCoreApplication::applicationDirPath() : ambiente;
 }
 
-int comConexao(const QCommandLineParser& linha, const std::function<int(Conexao&)>& trabalho)
+QCommandLineOption opcaoTempoLimite()
+{
+    return QCommandLineOption(
+        QStringLiteral("tempo-limite"),
+        QStringLiteral("Segundos que o servidor do banco de dados pode ficar sem responder: passado esse tempo sem "
+                       "resposta a uma leitura, o programa pergunta ao servidor se ele está no ar e, se não houver "
+                       "resposta, dá a conexão como perdida. 0: espera sem limite. Padrão: a chave TEMPO_LIMITE da "
+                       "seção RERED do TCMCEPARAM.ini, senão %1.")
+            .arg(ParametrosPrograma::TempoLimitePadrao),
+        QStringLiteral("SEG"));
+}
+
+int comConexao(const QCommandLineParser& linha, const std::function<int(Conexao&)>& trabalho,
+               plataforma::PedidosDoSistema* pedidos)
 {
     try {
         Conexao conexao{ConfiguracaoHost(Ambiente::comPasta(pastaPrograma(linha)))};
-        conexao.banco();
+        if (linha.optionNames().contains(QStringLiteral("tempo-limite"))) {
+            bool ok = false;
+            const int segundos = linha.value(QStringLiteral("tempo-limite")).toInt(&ok);
+            if (!ok || segundos < 0) {
+                erro(QStringLiteral("Valor inválido para --tempo-limite: %1 (segundos, 0 para esperar sem limite)")
+                         .arg(linha.value(QStringLiteral("tempo-limite"))));
+                return 2;
+            }
+            conexao.defineTempoLimite(segundos);
+        }
+        const auto abre = [&] { conexao.banco(); };
+        if (pedidos)
+            pedidos->retomaApos(abre);
+        else
+            abre();
         return trabalho(conexao);
     } catch (const BancoNaoEncontrado& e) {
         erro(e.texto());

@@ -43,6 +43,9 @@ public:
 };
 
 class Conexao;
+namespace plataforma {
+class PedidosDoSistema;
+}
 
 // Every subcommand, in the order the help lists them.
 std::vector<std::unique_ptr<Comando>> comandos();
@@ -52,10 +55,16 @@ namespace cli {
 // The program folder: --pasta, else RERED_PASTA, else the executable's folder.
 QString pastaPrograma(const QCommandLineParser& linha);
 QCommandLineOption opcaoPasta();
+// --tempo-limite: the seconds the database server may stay silent, for the commands that open the
+// database (in place of the settings' TEMPO_LIMITE).
+QCommandLineOption opcaoTempoLimite();
 // Opens the year's database of the program folder and runs `trabalho` on it. A database that cannot
 // be opened, a host folder that cannot be made and any database error are reported on stderr
-// (translated as the desktop would show them) and give exit status 2.
-int comConexao(const QCommandLineParser& linha, const std::function<int(Conexao&)>& trabalho);
+// (translated as the desktop would show them) and give exit status 2. With `pedidos`, the system's
+// requests are held while the database opens (the database client would take them for itself) and
+// are theirs again before `trabalho` runs.
+int comConexao(const QCommandLineParser& linha, const std::function<int(Conexao&)>& trabalho,
+               plataforma::PedidosDoSistema* pedidos = nullptr);
 // Prints the translated boxes of an error.
 void relataErro(const std::exception& erro);
 // Writes a message line to stderr (UTF-8).

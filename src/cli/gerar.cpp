@@ -1,6 +1,7 @@
 // rered-cli gerar: a whole generation run with every parameter of the generation screen.
 
 #include "app/arquivos.h"
+#include "app/arquivosaida.h"
 #include "app/conexao.h"
 #include "app/parametrosprograma.h"
 #include "checks/verificacoes.h"
@@ -14,7 +15,6 @@
 #include "plataforma/terminal.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <atomic>
@@ -22,13 +22,12 @@
 
 namespace {
 
-std::atomic<Geracao*> geracaoAtiva = nullptr;
+// Ctrl+C, SIGTERM and SIGHUP work as "Cancelar", from the command's first instant.
+std::atomic<bool> cancelamentoPedido = false;
 
-void aoInterromper(plataforma::Pedido)
+void aoPedido(plataforma::Pedido)
 {
-    // Ctrl+C works as "Cancelar": the run stops when the current file is closed.
-    if (Geracao* g = geracaoAtiva.load())
-        g->cancela();
+    cancelamentoPedido = true;
 }
 
 QString linhasDeTela(QString texto)
@@ -107,14 +106,21 @@ private:
     QString legenda_;
 };
 
-// Writes the whole file or nothing; the cause of a failure goes to `erro`.
-bool gravaTexto(const QString& caminho, const QByteArray& conteudo, QString* erro)
+// An output that could not be written, said on stderr as it happens.
+QString falta(const QString& caminho, const QString& causa)
 {
-    QSaveFile f(caminho);
-    if (f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() && f.commit())
-        return true;
-    *erro = f.errorString();
-    return false;
+    const QString texto = QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") + causa;
+    cli::erro(texto);
+    return texto;
+}
+
+// The status row's situation in words; a file a cancellation or a failure stopped half-way says so
+// (its path column does), whatever its image.
+QString situacao(const LinhaStatus& l)
+{
+    if (l.caminho == ArquivoCancelado || l.caminho == ArquivoInterrompido)
+        return l.caminho;
+    return resumo::situacao(l.imagem);
 }
 
 class Gerar : public Comando {
@@ -148,6 +154,7 @@ public:
             {QStringLiteral("pdf-erros"), QStringLiteral("Grava o relatório de erros em PDF."), QStringLiteral("ARQ")},
             {QStringLiteral("log-sql"), QStringLiteral("Grava o SQL executado."), QStringLiteral("ARQ")},
             {QStringLiteral("resumo-json"), QStringLiteral("Grava os parâmetros, a lista de status e o log de erros em JSON."), QStringLiteral("ARQ")},
+            cli::opcaoTempoLimite(),
         };
     }
 
@@ -166,11 +173,17 @@ public:
                    "deixa ao lado deles, em DIR/PAAAA, o seu resumo (o mesmo de --resumo-json), com o nome do zip "
                    "e a extensão .json (057202603P000001.json; o do orçamento com 00 no lugar do mês): o quadro do "
                    "ano e rered-cli comparar o leem.\n\n"
-                   "Num terminal, a barra de progresso aparece na saída de erros, e Ctrl+C funciona como "
-                   "\"Cancelar\": a geração para quando o arquivo em curso é fechado, e o arquivo inacabado é "
-                   "apagado. Um arquivo zip existente só é substituído com --substituir-zip ou com a "
-                   "resposta \"s\" no terminal. Uma geração por vez grava numa pasta de saída (PAAAA/RERED.LCK "
-                   "a reserva): uma segunda na mesma pasta é recusada.\n\n"
+                   "Num terminal, a barra de progresso aparece na saída de erros. Ctrl+C, SIGTERM e SIGHUP "
+                   "funcionam como \"Cancelar\", desde o início do comando: a geração para antes do próximo "
+                   "registro (uma consulta em curso é interrompida em poucos segundos, mesmo com o servidor "
+                   "travado), o arquivo inacabado é apagado e o status de saída é 1. Um servidor que fica sem "
+                   "responder por --tempo-limite segundos (e não responde quando perguntado se está no ar) encerra "
+                   "a geração com a mensagem de conexão perdida: os arquivos completos ficam, e o que estava sendo "
+                   "gravado aparece como incompleto.\n\n"
+                   "Um arquivo zip existente só é substituído com --substituir-zip ou com a resposta \"s\" no "
+                   "terminal; sem isso, a geração termina com status 2, apontando o arquivo zip antigo, que não "
+                   "contém os arquivos desta geração. Uma geração por vez grava numa pasta de saída "
+                   "(PAAAA/RERED.LCK a reserva): uma segunda na mesma pasta é recusada.\n\n"
                    "Grupos: ")
                + grupos.join(QStringLiteral(", ")) + u'.';
     }
@@ -178,10 +191,12 @@ public:
     {
         return {{0, QStringLiteral("A geração terminou sem erros no log (ou não havia nada a exportar) e tudo o "
                                    "que foi pedido foi gravado.")},
-                {1, QStringLiteral("A geração terminou com erros no log, ou foi cancelada.")},
-                {2, QStringLiteral("Uma verificação recusou a geração, ela falhou, ou uma saída pedida (o zip, um "
-                                   "PDF, --log-sql, --resumo-json, as configurações, os arquivos de trabalho) não "
-                                   "pôde ser gravada; cada uma é apontada com a causa.")}};
+                {1, QStringLiteral("A geração terminou com erros no log, ou foi cancelada (também por Ctrl+C, "
+                                   "SIGTERM ou SIGHUP).")},
+                {2, QStringLiteral("Uma verificação recusou a geração, ela falhou (a conexão com o banco perdida "
+                                   "entre elas), ou uma saída pedida (o zip, um PDF, --log-sql, --resumo-json, as "
+                                   "configurações, os arquivos de trabalho) não pôde ser gravada; cada uma é apontada "
+                                   "com a causa, e --resumo-json diz \"incompleta\".")}};
     }
     QList<Exemplo> exemplos() const override
     {
@@ -205,7 +220,14 @@ public:
 
     int executa(const QCommandLineParser& linha) override
     {
+        // Heard for the whole command; the database client, which would take these requests for
+        // itself and shut its engine down, gets them back from the start.
+        plataforma::PedidosDoSistema pedidos({plataforma::Pedido::Interrupcao, plataforma::Pedido::Encerramento}, aoPedido);
         return cli::comConexao(linha, [&](Conexao& conexao) {
+            if (cancelamentoPedido) {
+                cli::erro(QStringLiteral("[ERRO] Atenção: Operação Cancelada."));
+                return 1;
+            }
             const ParametrosGeracao lembrados =
                 ParametrosPrograma(conexao.host().CaminhoSistema(QStringLiteral("D"))).leGeracao();
             PedidoGeracao p;
@@ -222,12 +244,8 @@ public:
                 cli::erro(erro);
                 return 2;
             }
-            geracaoAtiva = &g;
-            const ResultadoGeracao r = [&] {
-                const plataforma::PedidosDoSistema pedidos({plataforma::Pedido::Interrupcao}, aoInterromper);
-                return g.executa(p);
-            }();
-            geracaoAtiva = nullptr;
+            g.cancelaQuando(cancelamentoPedido);
+            const ResultadoGeracao r = g.executa(p);
             obs.limpaBarra();
             if (r.erroBanco)
                 cli::relataErro(*r.erroBanco);
@@ -236,21 +254,25 @@ public:
             relata(g);
             // Every output asked for that could not be written is named with its cause, and the
             // run does not end as a success.
-            bool saidasGravadas = r.avisos.isEmpty();
+            QStringList faltas;
+            for (const QString& aviso : r.avisos)
+                faltas << linhasDeTela(aviso);
             const auto grava = [&](const char* opcao, const QByteArray& conteudo) {
                 const QString caminho = linha.value(QString::fromLatin1(opcao));
                 QString erro;
-                if (gravaTexto(caminho, conteudo, &erro))
-                    return;
-                cli::erro(QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") + erro);
-                saidasGravadas = false;
+                if (!ArquivoSaida::grava(caminho, conteudo, &erro))
+                    faltas << falta(caminho, erro);
             };
             if (r.desfecho != Desfecho::Recusada && r.desfecho != Desfecho::Falhou)
-                saidasGravadas = imprime(linha, g, conexao) && saidasGravadas;
+                imprime(linha, g, conexao, faltas);
             if (linha.isSet(QStringLiteral("log-sql")))
                 grava("log-sql", obs.sqlLog.toUtf8());
-            if (linha.isSet(QStringLiteral("resumo-json")))
-                grava("resumo-json", resumo::json(g.resumo(r.desfecho)));
+            if (linha.isSet(QStringLiteral("resumo-json"))) {
+                resumo::Resumo doc = g.resumo(r.desfecho);
+                doc.saidasNaoGravadas = faltas;
+                grava("resumo-json", resumo::json(doc));
+            }
+            const bool saidasGravadas = faltas.isEmpty();
             switch (r.desfecho) {
             case Desfecho::Sucesso:
             case Desfecho::NadaExportado: return saidasGravadas ? 0 : 2;
@@ -258,7 +280,7 @@ public:
             case Desfecho::Cancelada: return saidasGravadas ? 1 : 2;
             default: return 2;
             }
-        });
+        }, &pedidos);
     }
 
 private:
@@ -333,19 +355,16 @@ private:
         return true;
     }
 
-    // The three printed reports as PDF files, from this run's data; false when one asked for could
-    // not be written.
-    static bool imprime(const QCommandLineParser& l, Geracao& g, Conexao& conexao)
+    // The three printed reports as PDF files, from this run's data; each one asked for that could not
+    // be written goes to `faltas`.
+    static void imprime(const QCommandLineParser& l, Geracao& g, Conexao& conexao, QStringList& faltas)
     {
-        bool ok = true;
-        auto grava = [&ok](const QString& caminho, const documento::Documento& d) {
+        auto grava = [&faltas](const QString& caminho, const documento::Documento& d) {
             QString erro;
-            if (documento::gravaPdf(caminho, d, &erro)) {
+            if (documento::gravaPdf(caminho, d, &erro))
                 cli::saida(QStringLiteral("PDF gravado: ") + caminho);
-                return;
-            }
-            cli::erro(QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") + erro);
-            ok = false;
+            else
+                faltas << falta(caminho, erro);
         };
         const DadosCliente cliente = g.cliente();
         if (l.isSet(QStringLiteral("pdf-erros")))
@@ -360,11 +379,10 @@ private:
             if (g.etiqueta()) {
                 grava(l.value(QStringLiteral("pdf-etiqueta")), relatorios::etiquetas(*g.etiqueta()));
             } else {
-                cli::erro(QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta."));
-                ok = false;
+                faltas << QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta.");
+                cli::erro(faltas.last());
             }
         }
-        return ok;
     }
 
     static void relata(const Geracao& g)
@@ -375,7 +393,7 @@ private:
                         .arg(QStringLiteral("Linhas"), 7).arg(QStringLiteral("Tamanho"), 10).arg(QStringLiteral("Descrição do Arquivo"));
         for (const LinhaStatus& l : g.status())
             t += QStringLiteral("%1  %2  %3  %4  [%5]\n").arg(l.arquivo, -14).arg(l.linhas, 7).arg(l.tamanho, 10)
-                     .arg(l.descricao, resumo::situacao(l.imagem));
+                     .arg(l.descricao, situacao(l));
         t += QStringLiteral("Quant. de Erros: ") + g.log().rotuloContador();
         if (!g.valores().PastaSaida.isEmpty())
             t += QStringLiteral("\nArquivos em: ") + arquivos::caminhoNativo(g.valores().PastaSaida);

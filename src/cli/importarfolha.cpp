@@ -38,6 +38,7 @@ public:
             {QStringLiteral("mes"), QStringLiteral("Mês de referência, 01 a 12."), QStringLiteral("MM")},
             {QStringLiteral("substituir"), QStringLiteral("Substitui os dados já importados do mês; sem ela, um mês já importado fica "
                                                            "como está.")},
+            cli::opcaoTempoLimite(),
         };
     }
 
@@ -56,7 +57,8 @@ public:
         return {{0, QStringLiteral("Todos os arquivos presentes foram gravados.")},
                 {1, QStringLiteral("Um arquivo foi recusado, ou um mês já importado foi deixado como estava (falta "
                                    "--substituir).")},
-                {2, QStringLiteral("A pasta de origem ou o mês foi recusado, ou o banco não abriu.")}};
+                {2, QStringLiteral("A pasta de origem ou o mês foi recusado, ou o banco não abriu ou falhou durante a "
+                                   "gravação (nada foi gravado).")}};
     }
     QList<Exemplo> exemplos() const override
     {
@@ -70,9 +72,7 @@ public:
     {
         folha::PedidoImportacao p;
         p.pasta = linha.value(QStringLiteral("origem"));
-        p.mes = linha.value(QStringLiteral("mes")).trimmed();
-        if (p.mes.size() == 1)
-            p.mes.prepend(u'0');
+        p.mes = linha.value(QStringLiteral("mes"));
         p.substituir = linha.isSet(QStringLiteral("substituir"));
         // The request is checked before the database is opened.
         if (p.pasta.isEmpty() || !QFileInfo(p.pasta).isDir()) {
@@ -81,6 +81,10 @@ public:
         }
         if (!linha.isSet(QStringLiteral("mes"))) {
             cli::erro(folha::MesNaoEscolhido);
+            return 2;
+        }
+        if (!folha::mesValido(p.mes)) {
+            cli::erro(QStringLiteral("Valor inválido para --mes: %1 (dois dígitos, de 01 a 12)").arg(p.mes));
             return 2;
         }
         return cli::comConexao(linha, [&](Conexao& conexao) {
@@ -118,6 +122,8 @@ public:
             cli::saida(t.trimmed());
             for (const QString& l : r.relatorio())
                 cli::erro(l);
+            if (r.erroBanco)
+                return 2;
             if (!r.completa())
                 return 1;
             cli::saida(QStringLiteral("Fim da Importação do(s) Arquivo(s)!"));

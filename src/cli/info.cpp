@@ -11,6 +11,7 @@ public:
     {
         return QStringLiteral("Abre o banco do ano e mostra o cliente, o exercício e as pastas.");
     }
+    QList<QCommandLineOption> opcoes() const override { return {cli::opcaoTempoLimite()}; }
     QList<StatusSaida> statusSaida() const override
     {
         return {{0, QStringLiteral("O banco abriu e as informações foram mostradas.")},

@@ -55,6 +55,19 @@ void aplicaEsquemaHost(fb::Banco& banco)
 Arquivos cria(const QString& pasta, const QString& ano, const QString& servidor)
 {
     Arquivos a = arquivos(pasta, ano);
+    // Torv.ini holds the folder and the server one line each, in the code page: a line break
+    // would cut the value and plant what follows as keys of its own.
+    const auto gravavel = [](const QString& v) {
+        return !v.contains(u'\r') && !v.contains(u'\n') && win1252::representavel(v);
+    };
+    if (!gravavel(a.pastaDados))
+        throw ErroInstalacao(QStringLiteral("A pasta \"%1\" contém caracteres que não podem ser gravados no Torv.ini "
+                                            "(quebra de linha ou fora da página de código Windows-1252). Escolha outra "
+                                            "pasta!")
+                                 .arg(QString(a.pastaDados).replace(u'\r', u' ').replace(u'\n', u' ')));
+    if (!gravavel(servidor))
+        throw ErroInstalacao(QStringLiteral("O servidor \"%1\" contém caracteres que não podem ser gravados no Torv.ini.")
+                                 .arg(QString(servidor).replace(u'\r', u' ').replace(u'\n', u' ')));
     if (!servidor.isEmpty())
         a.conexao = servidor + u':' + a.banco;
     if (!QDir().mkpath(a.pastaDados))

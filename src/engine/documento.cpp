@@ -1,12 +1,13 @@
 #include "documento.h"
 
+#include "app/arquivosaida.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 
@@ -193,26 +194,23 @@ bool desenha(const Documento& documento, QPagedPaintDevice& dispositivo)
 
 bool gravaPdf(const QString& caminho, const Documento& documento, QString* erro)
 {
-    // QSaveFile writes beside the target and renames only a complete file into place.
-    QSaveFile arquivo(caminho);
+    ArquivoSaida arquivo(caminho);
     const auto falha = [&](const QString& motivo) {
         if (erro)
             *erro = motivo;
         return false;
     };
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return falha(arquivo.errorString());
+    if (!arquivo.abre())
+        return falha(arquivo.erro());
     bool ok;
     {
-        QPdfWriter pdf(&arquivo);
+        QPdfWriter pdf(&arquivo.dispositivo());
         pdf.setCreator(QStringLiteral("rered"));
         ok = desenha(documento, pdf);
     }
-    if (!ok) {
-        arquivo.cancelWriting();
+    if (!ok)
         return falha(QStringLiteral("o documento não pôde ser desenhado"));
-    }
-    return arquivo.commit() || falha(arquivo.errorString());
+    return arquivo.conclui() || falha(arquivo.erro());
 }
 
 } // namespace documento

@@ -100,8 +100,16 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
     obs_.arquivoAtual(QString());
 
     try {
+        // "Cancelar" reaches a statement under way as well.
+        struct Interrupcao {
+            fb::Banco& banco;
+            ~Interrupcao() { banco.defineInterrupcao({}); }
+        } interrupcao{conexao_.banco()};
+        interrupcao.banco.defineInterrupcao([this] { return cancelado(); });
+
         // 2-8. The parameters.
-        x.Exercicio = exercicio();
+        cliente_.reset();
+        x.Exercicio = cliente().exercicio;
         if (const auto recusa = verificaParametros(pedido, x.Exercicio)) {
             obs_.mensagem(recusa->icone, QStringLiteral("Atenção"), recusa->texto, recusa->foco);
             resultado.desfecho = Desfecho::Recusada;
@@ -194,8 +202,12 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
                     if (log_.erros() == 0) {
                         if (zipar_)
                             CompactaArquivos();
-                        mensagem(Icone::Informacao, gerouAlgo_ ? QStringLiteral("Arquivos Gerados Com Sucesso!")
-                                                               : QStringLiteral("Nenhum Arquivo para Ser Exportado....!"));
+                        // A delivery asked for as an archive succeeds only with its archive: without
+                        // it, the warning of step 26 is the run's last word.
+                        if (!gerouAlgo_)
+                            mensagem(Icone::Informacao, QStringLiteral("Nenhum Arquivo para Ser Exportado....!"));
+                        else if (!zipar_ || !zipGravado_.isEmpty())
+                            mensagem(Icone::Informacao, QStringLiteral("Arquivos Gerados Com Sucesso!"));
                         resultado.desfecho = gerouAlgo_ ? Desfecho::Sucesso : Desfecho::NadaExportado;
                         if (log_.total() > 0) {
                             salvaLog();
@@ -212,17 +224,18 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
             }
         }
     } catch (const Cancelamento& c) {
-        if (c.avisar)
-            obs_.mensagem(Icone::Erro, QStringLiteral("Atenção"),
-                          QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos."));
-        salvaLog();
-        obs_.mostraErros();
-        resultado.desfecho = Desfecho::Cancelada;
+        terminaCancelada(resultado, c.avisar);
     } catch (const fb::Erro& e) {
-        marcaArquivoInterrompido();
-        resultado.desfecho = Desfecho::Falhou;
-        resultado.erroBanco = e;
-        resultado.erro = e.mensagem();
+        if (e.tem(fb::Cancelada) && cancelado()) {
+            // "Cancelar" cut a statement short: as when it is heard between two records.
+            descartaArquivo();
+            terminaCancelada(resultado, true);
+        } else {
+            marcaArquivoInterrompido();
+            resultado.desfecho = Desfecho::Falhou;
+            resultado.erroBanco = e;
+            resultado.erro = e.mensagem();
+        }
     } catch (const ErroArquivo& e) {
         marcaArquivoInterrompido();
         resultado.desfecho = Desfecho::Falhou;
@@ -248,12 +261,19 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
         if (!zipGravado_.isEmpty()) {
             for (const QString& a : nomesArquivos_)
                 QFile::remove(arquivos::caminhoNativo(a));
-        } else if (!erroZip_.isEmpty()) {
-            avisa(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente")
-                  + QStringLiteral("\rMotivo: ") + erroZip_);
         } else {
-            mensagem(Icone::Informacao,
-                     QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente"));
+            QString texto = QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente");
+            if (!erroZip_.isEmpty())
+                texto += QStringLiteral("\rMotivo: ") + erroZip_;
+            // An archive of this delivery's name that this run did not write holds another run's files.
+            const QString anterior = x.NomeLote.isEmpty() ? QString() : caminhoZip();
+            if (!anterior.isEmpty() && QFile::exists(anterior))
+                texto += QStringLiteral("\rO arquivo ") + anterior
+                         + QStringLiteral(" é de uma geração anterior e não contém os arquivos desta.");
+            if (erroZip_.isEmpty())
+                mensagem(Icone::Informacao, texto);
+            else
+                avisa(texto);
         }
     }
     // Once the generators have started, the files in the folder are this run's: its summary goes
@@ -263,6 +283,15 @@ ResultadoGeracao Geracao::executa(const PedidoGeracao& pedido)
     trava_.reset(); // the folder is free for the next run
     resultado.avisos = avisos_;
     return resultado;
+}
+
+void Geracao::terminaCancelada(ResultadoGeracao& resultado, bool avisar)
+{
+    if (avisar)
+        obs_.mensagem(Icone::Erro, QStringLiteral("Atenção"), QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos."));
+    salvaLog();
+    obs_.mostraErros();
+    resultado.desfecho = Desfecho::Cancelada;
 }
 
 void Geracao::confereEntrega()

@@ -16,12 +16,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <optional>
 #include <vector>
 
 class Conexao;
 
 // The status row of a file that "Cancelar" stopped half-way (in the path column; the file is gone).
 inline const QString ArquivoCancelado = QStringLiteral("Cancelado: arquivo descartado");
+// The status row of a file a failure stopped half-way (in the path column; its complete lines stay).
+inline const QString ArquivoInterrompido = QStringLiteral("Interrompido: arquivo incompleto");
 
 enum class Desfecho {
     Recusada,      // a check refused it; nothing was written
@@ -71,12 +74,18 @@ public:
     // The screen's choices into TCMCEPARAM.ini: every run does it, and the screen when it closes.
     // False when the settings file could not be written.
     bool SalvaParametros(const PedidoGeracao& pedido) const;
-    // "Cancelar": seen before the next record; the file being written is then removed and its
+    // "Cancelar": seen before the next record, and by a statement under way, which is cut short
+    // within seconds whatever the server does; the file being written is then removed and its
     // status row reads ArquivoCancelado. Safe from any thread.
     void cancela() { cancelar_ = true; }
+    // A request of the front end's own that cancels as "Cancelar" does from the moment it is set,
+    // before a run starts too (the command line's signals); it must outlive this object.
+    void cancelaQuando(const std::atomic<bool>& pedido) { pedidoExterno_ = &pedido; }
+    bool cancelado() const { return cancelar_ || (pedidoExterno_ && *pedidoExterno_); }
 
     // Reading the screen needs: the exercise (CADCLI.MEXER) and the client.
     QString exercicio();
+    // Read once per run, at its start: the reports of a run that lost its server still have it.
     DadosCliente cliente();
     // The generation screen deletes the work files of the last run when it opens.
     void apagaArquivosTrabalho() const;
@@ -121,13 +130,15 @@ private:
     void confereEntrega();
     void montaEtiqueta(const QString& referencia);
     void CompactaArquivos();
+    QString caminhoZip() const; // the run's archive, PastaSaida + NomeLote + ".zip", as a native path
     void salvaLog();
     void gravaResumo(Desfecho desfecho);
     void gravaTrabalho(const QString& arquivo, const trabalho::Tabela& tabela);
     void avisa(const QString& texto);
     bool reservaPasta(const QString& pastaNativa);
     void marcaArquivoInterrompido();
-    [[noreturn]] void descartaArquivo();
+    void descartaArquivo();
+    void terminaCancelada(ResultadoGeracao& resultado, bool avisar);
     void avancaTotal();
     void mensagem(Icone icone, const QString& texto);
 
@@ -138,8 +149,10 @@ private:
     ConferenciaDaEntrega conferencia_;
     QString rascunho_; // the work folder of a run that only writes files again
     std::atomic<bool> cancelar_ = false;
+    const std::atomic<bool>* pedidoExterno_ = nullptr;
 
     std::unique_ptr<ValoresExecucao> valores_;
+    std::optional<DadosCliente> cliente_;
     std::vector<LinhaStatus> status_;
     LogErros log_;
     std::vector<RegistroOficio> oficio_;

@@ -211,8 +211,10 @@ void Geracao::executaGerador(const Gerador& g)
             obs_.progressoParcial(0, maximo);
         }
         for (size_t i = 0; i < lote.tamanho(); ++i) {
-            if (cancelar_)
+            if (cancelado()) {
                 descartaArquivo();
+                throw Cancelamento{true};
+            }
             g.registro(a, fb::Linha(lote, i));
             // ProximoRegistro
             obs_.progressoParcial(++parcial_, maximo);
@@ -327,7 +329,7 @@ void Geracao::FinalizaArquivo()
     }
     ESCREVE_ESTATUS();
     parcial_ = 0;
-    if (valores_->CancelarGeracao || cancelar_)
+    if (valores_->CancelarGeracao || cancelado())
         throw Cancelamento{true};
 }
 
@@ -335,6 +337,8 @@ void Geracao::descartaArquivo()
 {
     // "Cancelar" during a file: its remaining records are not written, and a half-written file
     // must never be taken for a complete one, so it goes and its row says so.
+    if (status_.empty() || status_.back().imagem != ImagemStatus::Preenchendo)
+        return; // between two files
     avancaTotal();
     if (arquivo_) {
         arquivo_->abandona();
@@ -347,7 +351,6 @@ void Geracao::descartaArquivo()
     l.linhas = QStringLiteral("-");
     l.caminho = ArquivoCancelado;
     obs_.statusAlterado(int(status_.size()) - 1, l);
-    throw Cancelamento{true};
 }
 
 void Geracao::marcaArquivoInterrompido()
@@ -358,6 +361,6 @@ void Geracao::marcaArquivoInterrompido()
     LinhaStatus& l = status_.back();
     l.imagem = ImagemStatus::Erro;
     l.linhas = QString::number(arquivo_ ? arquivo_->linhas() : 0);
-    l.caminho = arquivos::caminhoNativo(valores_->PastaSaida + NomeArquivo);
+    l.caminho = ArquivoInterrompido;
     obs_.statusAlterado(int(status_.size()) - 1, l);
 }

@@ -14,12 +14,15 @@ QString Geracao::exercicio()
 
 DadosCliente Geracao::cliente()
 {
+    if (cliente_)
+        return *cliente_;
     const fb::Resultado r = conexao_.banco().consulta(QStringLiteral("SELECT * FROM CADCLI"));
     if (r.vazio())
-        return {};
+        return *(cliente_ = DadosCliente{});
     const fb::Linha c(r, 0);
-    return {c[u"MEXER"].texto().trimmed(), c[u"CLNT1"].texto().trimmed(), c[u"CID"].texto().trimmed(),
-            c[u"PRE"].texto().trimmed(),   c[u"CGC"].texto().trimmed(),   c[u"ENDERE"].texto().trimmed()};
+    return *(cliente_ = DadosCliente{c[u"MEXER"].texto().trimmed(), c[u"CLNT1"].texto().trimmed(),
+                                     c[u"CID"].texto().trimmed(), c[u"PRE"].texto().trimmed(),
+                                     c[u"CGC"].texto().trimmed(), c[u"ENDERE"].texto().trimmed()});
 }
 
 std::optional<Recusa> Geracao::resolveEntidades(const PedidoGeracao& pedido)

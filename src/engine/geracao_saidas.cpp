@@ -77,15 +77,22 @@ void Geracao::montaEtiqueta(const QString& referencia)
     gravaTrabalho(trabalho::Etiqueta, trabalho::tabela(std::vector<RegistroEtiqueta>{e}));
 }
 
+QString Geracao::caminhoZip() const
+{
+    return arquivos::caminhoNativo(valores_->PastaSaida + valores_->NomeLote + QStringLiteral(".zip"));
+}
+
 void Geracao::CompactaArquivos()
 {
-    const ValoresExecucao& x = *valores_;
-    const QString zip = x.PastaSaida + x.NomeLote + QStringLiteral(".zip");
-    const QString zipNativo = arquivos::caminhoNativo(zip);
+    if (nomesArquivos_.isEmpty())
+        return; // nothing to pack, and an archive already there is not emptied
+    const QString zipNativo = caminhoZip();
     // An existing archive is replaced only once the new one is complete.
     if (QFile::exists(zipNativo)
-        && !obs_.confirma(QStringLiteral("Confirmação"), QStringLiteral("Substituir Arquivo Existente: ") + zipNativo + u'?'))
+        && !obs_.confirma(QStringLiteral("Confirmação"), QStringLiteral("Substituir Arquivo Existente: ") + zipNativo + u'?')) {
+        erroZip_ = QStringLiteral("a substituição do arquivo existente não foi confirmada");
         return;
+    }
     // The archive holds the files this run wrote with records.
     QStringList arquivosZip;
     for (const QString& a : nomesArquivos_)
@@ -123,6 +130,8 @@ resumo::Resumo Geracao::resumo(Desfecho desfecho) const
         if (l.naChecklist() && selecao_.grupoMarcado(l.extensao()) && !selecao_.entradaMarcada(l.entradaChecklist()))
             r.desmarcados << l.codigo;
     }
+    for (const QString& aviso : avisos_) // each an output asked for and not made
+        r.saidasNaoGravadas << QString(aviso).replace(u'\r', u' ');
     r.status = status_;
     r.erros = log_.linhas();
     return r;

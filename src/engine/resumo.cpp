@@ -67,13 +67,14 @@ int Resumo::totalDivergencias() const
 
 QString Resumo::desfechoPorExtenso() const
 {
-    static const std::array<std::pair<const char*, const char*>, 6> Textos = {{
+    static const std::array<std::pair<const char*, const char*>, 7> Textos = {{
         {"recusada", "recusada"},
         {"sucesso", "com sucesso"},
         {"nada_exportado", "sem arquivo a exportar"},
         {"com_erros", "com erros"},
         {"cancelada", "cancelada"},
         {"falhou", "interrompida por uma falha"},
+        {"incompleta", "incompleta: uma saída pedida não foi gravada"},
     }};
     for (const auto& [codigo, texto] : Textos) {
         if (desfecho == QLatin1StringView(codigo))
@@ -131,7 +132,11 @@ QByteArray json(const Resumo& r)
                                  {"entidade", r.entidade},
                                  {"grupos", lista(r.grupos)},
                                  {"desmarcados", lista(r.desmarcados)}};
-    return QJsonDocument(QJsonObject{{"desfecho", r.desfecho},
+    // A run whose files are all there is still not a success while an output it was asked for is
+    // missing: an archive left from another run under this delivery's name would be sent instead.
+    const bool incompleta = !r.saidasNaoGravadas.isEmpty() && (r.desfecho == u"sucesso" || r.desfecho == u"nada_exportado");
+    return QJsonDocument(QJsonObject{{"desfecho", incompleta ? QStringLiteral("incompleta") : r.desfecho},
+                                     {"saidas_nao_gravadas", lista(r.saidasNaoGravadas)},
                                      {"gerado_em", r.geradoEm.toString(Qt::ISODate)},
                                      {"nome_lote", r.nomeLote},
                                      {"pasta_saida", r.pastaSaida},
@@ -185,6 +190,7 @@ std::optional<Resumo> le(const QString& caminho, QString* erro)
     r.entidade = p.value(QStringLiteral("entidade")).toString();
     r.grupos = lista(p.value(QStringLiteral("grupos")));
     r.desmarcados = lista(p.value(QStringLiteral("desmarcados")));
+    r.saidasNaoGravadas = lista(o.value(QStringLiteral("saidas_nao_gravadas")));
     for (const QJsonValue& v : o.value(QStringLiteral("status")).toArray()) {
         const QJsonObject s = v.toObject();
         r.status.push_back({s.value(QStringLiteral("arquivo")).toString(), s.value(QStringLiteral("descricao")).toString(),

@@ -17,7 +17,8 @@
 namespace resumo {
 
 struct Resumo {
-    // How the run ended: "recusada", "sucesso", "nada_exportado", "com_erros", "cancelada", "falhou".
+    // How the run ended: "recusada", "sucesso", "nada_exportado", "com_erros", "cancelada", "falhou";
+    // written "incompleta" when its files are complete but an output asked for was not made.
     QString desfecho;
     QDateTime geradoEm;
     QString nomeLote;
@@ -34,6 +35,9 @@ struct Resumo {
     QString entidade;         // the host's entity code, "1"
     QStringList grupos;       // the groups ticked ("BAL", "DCD")
     QStringList desmarcados;  // codes of files left unticked in a ticked group ("101")
+
+    // The outputs asked for that could not be made (the archive, a report...), each with its cause.
+    QStringList saidasNaoGravadas;
 
     std::vector<LinhaStatus> status;
     std::vector<RegistroErro> erros;

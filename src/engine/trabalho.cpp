@@ -1,7 +1,8 @@
 #include "trabalho.h"
 
+#include "app/arquivosaida.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -32,13 +33,13 @@ QString paraXml(const QString& texto)
 
 bool grava(const QString& caminho, const Tabela& t, QString* erro)
 {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly)) {
+    ArquivoSaida f(caminho);
+    if (!f.abre()) {
         if (erro)
-            *erro = f.errorString();
+            *erro = f.erro();
         return false;
     }
-    QXmlStreamWriter x(&f);
+    QXmlStreamWriter x(&f.dispositivo());
     x.setAutoFormatting(true);
     x.writeStartDocument();
     x.writeStartElement(QStringLiteral("DATAPACKET"));
@@ -57,10 +58,10 @@ bool grava(const QString& caminho, const Tabela& t, QString* erro)
     x.writeEndElement();
     x.writeEndElement();
     x.writeEndDocument();
-    if (!x.hasError() && f.commit())
+    if (!x.hasError() && f.conclui())
         return true;
     if (erro)
-        *erro = f.errorString();
+        *erro = f.erro().isEmpty() ? f.dispositivo().errorString() : f.erro();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "comparacao.h"
 
+#include "app/arquivosaida.h"
 #include "app/firebird.h"
 #include "app/win1252.h"
 #include "engine/execucao.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace comparacao {
 
@@ -169,22 +169,18 @@ ResultadoCopia copia(const QString& origem, const QString& destino, bool substit
         return {Copia::Falhou, falha + QStringLiteral("o diretório %1 não pôde ser criado.").arg(pasta)};
     if (!entrada.open(QIODevice::ReadOnly))
         return {Copia::Falhou, falha + entrada.errorString()};
-    QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly))
-        return {Copia::Falhou, falha + saida.errorString()};
+    ArquivoSaida saida(destino);
+    if (!saida.abre())
+        return {Copia::Falhou, falha + saida.erro()};
     while (!entrada.atEnd()) {
         const QByteArray bloco = entrada.read(1 << 16);
-        if (bloco.isEmpty() && entrada.error() != QFileDevice::NoError) {
-            saida.cancelWriting();
+        if (bloco.isEmpty() && entrada.error() != QFileDevice::NoError)
             return {Copia::Falhou, falha + entrada.errorString()};
-        }
-        if (saida.write(bloco) != bloco.size()) {
-            saida.cancelWriting();
-            return {Copia::Falhou, falha + saida.errorString()};
-        }
+        if (saida.dispositivo().write(bloco) != bloco.size())
+            return {Copia::Falhou, falha + saida.dispositivo().errorString()};
     }
-    if (!saida.commit())
-        return {Copia::Falhou, falha + saida.errorString()};
+    if (!saida.conclui())
+        return {Copia::Falhou, falha + saida.erro()};
     return {Copia::Copiado, CopiaConcluida};
 }
 

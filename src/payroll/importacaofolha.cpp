@@ -1,6 +1,7 @@
 #include "importacaofolha.h"
 
 #include "app/arquivos.h"
+#include "app/conexao.h"
 #include "app/win1252.h"
 #include "engine/linhasim.h"
 
@@ -10,14 +11,14 @@
 
 namespace folha {
 
-namespace {
-
 bool mesValido(const QString& mes)
 {
-    bool ok = false;
-    const int m = mes.toInt(&ok);
-    return mes.size() == 2 && ok && m >= 1 && m <= 12;
+    // Two digits and nothing else: toInt() alone takes "+1" and " 1".
+    static const QRegularExpression Mes(QStringLiteral("^(0[1-9]|1[0-2])$"));
+    return Mes.match(mes).hasMatch();
 }
+
+namespace {
 
 bool tresDigitos(const QString& texto)
 {
@@ -229,9 +230,17 @@ ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, co
             }
         } catch (const fb::Erro& e) {
             t.desfaz();
-            a.situacao = SituacaoArquivo::Recusado;
-            a.falhas.push_back({linha, QStringLiteral("O banco de dados recusou o registro: ") + e.mensagem()});
-            res.erro = QStringLiteral("Nada foi gravado: o mês ficou como estava.");
+            if (linha > 0 && e.doValor()) {
+                a.situacao = SituacaoArquivo::Recusado;
+                a.falhas.push_back({linha, QStringLiteral("O banco de dados recusou o registro: ") + e.mensagem()});
+                res.erro = QStringLiteral("Nada foi gravado: o mês ficou como estava.");
+            } else {
+                // Not the file's fault: the database itself failed.
+                res.erroBanco = e;
+                res.erro = QStringLiteral("O banco de dados falhou durante a gravação; nada foi gravado e o mês ficou "
+                                          "como estava.\n")
+                           + conexao::causaDoErro(e);
+            }
             return res;
         }
         avanca(a);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace folha {
@@ -54,6 +55,8 @@ struct ResultadoImportacao {
     bool gravou = false;                // the transaction was committed
     // Why nothing was stored when the files were fine (a database error, no record at all).
     QString erro;
+    // The database failed (not a refused record): no file is to blame.
+    std::optional<fb::Erro> erroBanco;
 
     // Every present file was stored.
     bool completa() const;
@@ -69,6 +72,9 @@ using Progresso = std::function<void(int feitos, int total, const ArquivoFolha& 
 ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio);
 
 ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, const Progresso& progresso = {});
+
+// A month as the request gives it: two digits, 01 to 12.
+bool mesValido(const QString& mes);
 
 // The messages of the request's checks.
 inline const QString PastaInexistente =

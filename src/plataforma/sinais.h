@@ -6,13 +6,14 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <initializer_list>
 
 namespace plataforma {
 
 enum class Pedido {
     Interrupcao,  // Ctrl+C at the terminal
-    Encerramento, // the session ends: logout, shutdown, the service manager stopping the program
+    Encerramento, // the session ends: logout, shutdown, the terminal closed, the service manager stopping the program
 };
 
 // While it lives, the requests it listens to no longer end the process: each one reaches the
@@ -30,6 +31,12 @@ public:
     explicit PedidosDoSistema(std::initializer_list<Pedido> pedidos, Imediato imediato = nullptr,
                               QObject* pai = nullptr);
     ~PedidosDoSistema() override;
+
+    // Runs `inicio`, the start of a library that takes the same requests for itself (the database
+    // client does, at its first attachment, and would shut its engine down), with the requests held
+    // back; then they are this object's again, and one that came meanwhile is heard at once. The
+    // threads the library starts meanwhile never take them.
+    void retomaApos(const std::function<void()>& inicio);
 
 signals:
     void recebido(plataforma::Pedido pedido);

@@ -1,10 +1,10 @@
 #include "tabelatribunal.h"
 
+#include "app/arquivosaida.h"
 #include "app/win1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -41,9 +41,9 @@ bool antes(const ItemTabela& a, const ItemTabela& b)
 // Writes `conteudo` to a temporary file beside `caminho` that then takes its place.
 void substitui(const QString& caminho, const QByteArray& conteudo)
 {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
-        throw ErroTabela{f.errorString()};
+    QString erro;
+    if (!ArquivoSaida::grava(caminho, conteudo, &erro))
+        throw ErroTabela{erro};
 }
 
 } // namespace

@@ -208,6 +208,12 @@ void ServidorTeste::congela()
         ::kill(pid_t(servidor_.processId()), SIGSTOP);
 }
 
+void ServidorTeste::descongela()
+{
+    if (servidor_.state() == QProcess::Running)
+        ::kill(pid_t(servidor_.processId()), SIGCONT);
+}
+
 void ServidorTeste::mata()
 {
     if (servidor_.state() == QProcess::NotRunning)

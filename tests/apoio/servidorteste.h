@@ -27,8 +27,10 @@ public:
     bool inicia();
     // Stops the server as its service would (SIGTERM) and waits for it.
     void para();
-    // Freezes the server (SIGSTOP): its clients wait on their next call.
+    // Freezes the server (SIGSTOP): its clients wait on their next call, the network silent.
     void congela();
+    // Lets a frozen server go on (SIGCONT).
+    void descongela();
     // Kills the server at once (SIGKILL), as a crash or a power cut would.
     void mata();
 

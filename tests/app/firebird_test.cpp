@@ -2,6 +2,9 @@
 
 #include "apoio/instalacaoteste.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 
 class Firebird : public ::testing::Test {
@@ -102,6 +105,30 @@ TEST_F(Firebird, TransacaoDesfeitaNaoDeixaNada)
         // destroyed without confirma(): rolled back
     }
     EXPECT_TRUE(b.consulta(QStringLiteral("SELECT * FROM T")).vazio());
+}
+
+// A statement that would run for minutes stops once the program asks, and the attachment goes on.
+TEST_F(Firebird, InterrupcaoParaAConsultaEmCurso)
+{
+    fb::Banco& b = inst.administrador();
+    std::atomic<bool> parar = false;
+    b.defineInterrupcao([&] { return parar.load(); });
+    auto longa = std::async(std::launch::async, [&]() -> long {
+        try {
+            b.consulta(QStringLiteral("EXECUTE BLOCK RETURNS (I BIGINT) AS BEGIN I = 0; "
+                                      "WHILE (I < 1000000000) DO I = I + 1; END"));
+            return 0;
+        } catch (const fb::Erro& e) {
+            return e.codigo();
+        }
+    });
+    parar = true;
+    ASSERT_EQ(longa.wait_for(std::chrono::minutes(5)), std::future_status::ready);
+    EXPECT_EQ(longa.get(), fb::Cancelada);
+    // nothing is asked once the work is over: the next statement runs whole
+    parar = false;
+    EXPECT_TRUE(b.conectado());
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE")).valor(0, 0).inteiro(), 1);
 }
 
 TEST(Script, SeparaComandosRespeitandoSetTermAspasEComentarios)

@@ -1,13 +1,12 @@
 // The SIM text file on disk: only complete lines, and fields that cannot break a record nor carry
 // anything but printable ASCII.
 
+#include "apoio/limitearquivo.h"
 #include "engine/arquivosim.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -60,16 +59,12 @@ TEST(ArquivoSim, GravacaoQueFalhaNaoDeixaLinhaPelaMetadeENomeiaACausa)
     for (const Caso& c : casos) {
         QTemporaryDir dir;
         const QString caminho = dir.filePath(u"GE202603.BAS"_s);
-        auto sinal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit antes{};
-        getrlimit(RLIMIT_FSIZE, &antes);
-        rlimit limite = antes;
-        limite.rlim_cur = c.limite;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
         QString mensagem;
         int escritas = 0;
         int linhas = -1;
         {
+            const LimiteDeArquivo cheio(c.limite);
+            ASSERT_TRUE(cheio.ok());
             ArquivoSim a(caminho);
             try {
                 for (; escritas < c.linhas; ++escritas)
@@ -81,8 +76,6 @@ TEST(ArquivoSim, GravacaoQueFalhaNaoDeixaLinhaPelaMetadeENomeiaACausa)
             linhas = a.linhas();
             a.fecha(); // closed already: nothing more to say
         }
-        setrlimit(RLIMIT_FSIZE, &antes);
-        std::signal(SIGXFSZ, sinal);
 
         EXPECT_EQ(escritas, c.falhaNaLinha < 0 ? c.linhas : c.falhaNaLinha) << c.limite;
         EXPECT_EQ(linhas, c.ficam) << c.limite;

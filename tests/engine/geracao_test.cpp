@@ -172,12 +172,28 @@ TEST_F(Geracoes, ZipSemErrosGuardaOsArquivosEDepoisOsApaga)
     EXPECT_EQ(QString::fromUtf8(unzip.readAllStandardOutput()),
               u"['GE202604.BAS']\n\"101\",\"057\",202600,1,\"PREFEITURA MUNICIPAL DE TESTE\"\r\n");
 
-    // the same run again: the existing archive is kept when the user says no, and so are the files
+    // the same run again: the existing archive is kept when the user says no, and so are the files;
+    // the run does not end as a success, and it names the archive that is not this delivery's
+    QFile antigo(zip);
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = antigo.readAll();
+    antigo.close();
     t.observador.respostaConfirma = false;
-    ASSERT_EQ(t.executa(p, {QStringLiteral("BAS")}).desfecho, Desfecho::Sucesso);
+    t.observador.mensagens.clear();
+    const ResultadoGeracao r = t.executa(p, {QStringLiteral("BAS")});
+    EXPECT_EQ(r.desfecho, Desfecho::Sucesso); // the files themselves are complete...
     EXPECT_EQ(t.observador.perguntas.size(), 1);
     EXPECT_TRUE(t.observador.perguntas[0].startsWith(u"Substituir Arquivo Existente: "));
+    const QString aviso = QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente"
+                                         "\rMotivo: a substituição do arquivo existente não foi confirmada\rO arquivo ")
+                          + zip + QStringLiteral(" é de uma geração anterior e não contém os arquivos desta.");
+    EXPECT_EQ(r.avisos, QStringList{aviso}); // ...but an output asked for is missing
+    EXPECT_EQ(t.observador.textos(), QStringList{aviso});
+    EXPECT_EQ(t.observador.mensagens.back().icone, Icone::Advertencia);
+    EXPECT_TRUE(t.geracao().arquivoZip().isEmpty());
     EXPECT_TRUE(QFile::exists(t.caminhoGerado(QStringLiteral("GE202604.BAS"))));
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), bytes);
 }
 
 TEST_F(Geracoes, VerificacaoFatalParaDepoisDoArquivo)

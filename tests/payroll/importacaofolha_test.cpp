@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -320,19 +321,24 @@ TEST_F(Importacao, ArquivosAusentesFicamDeForaEPedidosRecusados)
     EXPECT_EQ(r.recusa, folha::PastaInexistente);
 }
 
+namespace {
+// rered-cli importar-folha on the installation `inst`: status, output and errors.
+std::tuple<int, QString, QString> importarFolha(const InstalacaoTeste& inst, const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(QStringLiteral(RERED_CLI), QStringList{u"importar-folha"_s, u"--pasta"_s, inst.pasta()} + argumentos);
+    p.waitForFinished(120000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+} // namespace
+
 // The demo's payroll files as the command line imports them, and the damaged copy refused whole.
 TEST(ImportacaoFolhaCli, DemoImportaEACopiaDanificadaNaoMudaNada)
 {
     InstalacaoTeste inst;
     demo::gravaFolha(inst.pasta(), 2026);
     inst.fechaAdministrador();
-    const auto roda = [&](const QStringList& argumentos) {
-        QProcess p;
-        p.start(QStringLiteral(RERED_CLI), QStringList{u"importar-folha"_s, u"--pasta"_s, inst.pasta()} + argumentos);
-        p.waitForFinished(120000);
-        return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                          QString::fromUtf8(p.readAllStandardError())};
-    };
+    const auto roda = [&](const QStringList& argumentos) { return importarFolha(inst, argumentos); };
     const QString folha = inst.pasta() + u"FOLHA"_s;
 
     auto [status, out, err] = roda({u"--origem"_s, folha, u"--mes"_s, u"03"_s});
@@ -365,6 +371,38 @@ TEST(ImportacaoFolhaCli, DemoImportaEACopiaDanificadaNaoMudaNada)
     std::tie(status, out, err) = roda({u"--origem"_s, folha + u"/NADA"_s, u"--mes"_s, u"03"_s});
     EXPECT_EQ(status, 2);
     EXPECT_TRUE(err.contains(folha::PastaInexistente));
-    std::tie(status, out, err) = roda({u"--origem"_s, folha, u"--mes"_s, u"13"_s});
-    EXPECT_EQ(status, 2);
+    // a month is two digits, 01 to 12, and nothing else; refused before the database opens
+    for (const QString& mes : {u"13"_s, u"+1"_s, u"3"_s, u" 03"_s, u"003"_s, u"0x3"_s}) {
+        std::tie(status, out, err) = roda({u"--origem"_s, folha, u"--mes"_s, mes});
+        EXPECT_EQ(status, 2) << mes.toStdString();
+        EXPECT_TRUE(err.contains(u"Valor inválido para --mes: "_s + mes)) << err.toStdString();
+    }
+}
+
+// A database cut short (a copy that did not finish, a full disk): the files are fine and none is
+// blamed; the database is, and nothing is stored.
+TEST(ImportacaoFolhaCli, BancoTruncadoEhApontadoNoLugarDosArquivos)
+{
+    InstalacaoTeste inst;
+    demo::gravaFolha(inst.pasta(), 2026);
+    inst.fechaAdministrador();
+    Conexao(inst.host()).banco(); // the program's own tables, made at the first opening
+    // An earlier import of the month fills the last pages of the file; the file loses them.
+    const qint64 antes = QFileInfo(inst.arquivos().banco).size();
+    inst.executa(u"SET TERM ^ ;\nEXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+                 u"INSERT INTO SIM951 (TPDOCUMENT, CDTCMCE, DTREFEDOCU, NOMEAGENTE) VALUES ('951', '057', '202603', "
+                 u"'AGENTE ' || :I); I = I + 1; END END^\nSET TERM ; ^\n"_s);
+    const qint64 pagina = inst.administrador().consulta(u"SELECT MON$PAGE_SIZE FROM MON$DATABASE"_s).valor(0, 0).inteiro();
+    inst.fechaAdministrador();
+    const qint64 depois = QFileInfo(inst.arquivos().banco).size();
+    ASSERT_GT(depois - antes, 8 * pagina);
+    ASSERT_TRUE(QFile::resize(inst.arquivos().banco, antes / pagina * pagina));
+
+    const auto [status, out, err] = importarFolha(inst, {u"--origem"_s, inst.pasta() + u"FOLHA"_s, u"--mes"_s, u"03"_s, u"--substituir"_s});
+    EXPECT_EQ(status, 2) << err.toStdString();
+    EXPECT_TRUE(err.contains(u"O banco de dados falhou durante a gravação; nada foi gravado e o mês ficou como estava.\n"
+                             u"Motivo: Falha ao ler o arquivo do banco de dados: ele pode estar danificado ou incompleto"_s))
+        << err.toStdString();
+    EXPECT_FALSE(err.contains(u".CPF"_s)) << err.toStdString();
+    EXPECT_FALSE(out.contains(u"[recusado]"_s)) << out.toStdString();
 }

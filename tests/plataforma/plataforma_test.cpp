@@ -11,6 +11,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -78,6 +79,49 @@ TEST(PedidosDoSistema, EncerramentoSemAcaoImediataChegaPeloLacoDeEventos)
     pedidos.reset();
     EXPECT_EQ(tratamento(SIGINT), SIG_DFL);
     EXPECT_EQ(tratamento(SIGTERM), SIG_DFL);
+}
+
+std::atomic<int> alheios = 0;
+extern "C" void contaAlheio(int)
+{
+    ++alheios;
+}
+
+// A library that takes the requests for itself as it starts (the database client does at its first
+// attachment) gives them back; one sent meanwhile waits and reaches the program, never the library.
+TEST(PedidosDoSistema, TerminalFechadoEncerraEUmaBibliotecaQueOsTomaNoInicioOsDevolve)
+{
+    imediatos = 0;
+    alheios = 0;
+    plataforma::PedidosDoSistema pedidos({plataforma::Pedido::Interrupcao, plataforma::Pedido::Encerramento},
+                                         contaImediato);
+    pedidos.retomaApos([] {
+        struct sigaction alheia = {};
+        alheia.sa_handler = contaAlheio;
+        sigemptyset(&alheia.sa_mask);
+        for (const int s : {SIGINT, SIGTERM, SIGHUP})
+            ::sigaction(s, &alheia, nullptr);
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        EXPECT_EQ(imediatos, 0); // held until the start is over
+    });
+    EXPECT_EQ(imediatos, 1);
+    EXPECT_EQ(ultimoImediato, int(plataforma::Pedido::Encerramento));
+    for (const int s : {SIGINT, SIGHUP}) {
+        ASSERT_EQ(::raise(s), 0);
+        EXPECT_EQ(ultimoImediato, int(s == SIGINT ? plataforma::Pedido::Interrupcao : plataforma::Pedido::Encerramento));
+    }
+    EXPECT_EQ(imediatos, 3);
+    EXPECT_EQ(alheios, 0);
+
+    // a start that fails gives them back as well
+    EXPECT_THROW(pedidos.retomaApos([] {
+        ::signal(SIGHUP, contaAlheio);
+        throw std::runtime_error("falhou");
+    }),
+                 std::runtime_error);
+    ASSERT_EQ(::raise(SIGHUP), 0);
+    EXPECT_EQ(imediatos, 4);
+    EXPECT_EQ(alheios, 0);
 }
 
 TEST(Memoria, PicoDoProcessoCresceComOQueEleUsa)

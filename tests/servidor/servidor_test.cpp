@@ -17,7 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <thread>
@@ -67,6 +71,23 @@ std::map<QString, QByteArray> arquivosSim(const QString& saida)
         r[QDir(saida).relativeFilePath(caminho)] = conteudo(caminho);
     }
     return r;
+}
+
+// Every file a run's status list (`out`) reports as written is in `deixados` as it is in a complete
+// run's `completos`; at least one is.
+void confereGravados(const QString& out, const std::map<QString, QByteArray>& deixados,
+                     const std::map<QString, QByteArray>& completos)
+{
+    int gravados = 0;
+    for (const QString& l : out.split(u'\n')) {
+        if (!l.endsWith(u"[Com Sucesso]"))
+            continue;
+        const QString nome = QStringLiteral("P2026/") + l.section(u' ', 0, 0);
+        ASSERT_TRUE(deixados.count(nome) && completos.count(nome)) << nome.toStdString();
+        EXPECT_EQ(deixados.at(nome), completos.at(nome)) << nome.toStdString();
+        ++gravados;
+    }
+    EXPECT_GE(gravados, 1) << out.toStdString();
 }
 
 const QString Mes = QStringLiteral("03");
@@ -364,15 +385,210 @@ TEST_F(InstalacaoServidor, ServidorQueCaiNoMeioDaExecucaoDaStatus2EAProximaFunci
     // reported as a success.
     const auto perdidos = arquivosSim(saida);
     EXPECT_NE(perdidos, completos); // the server was lost halfway indeed
-    int gravados = 0;
-    for (const QString& l : s.out.split(u'\n')) {
-        if (!l.endsWith(u"[Com Sucesso]"))
-            continue;
-        const QString nome = QStringLiteral("P2026/") + l.section(u' ', 0, 0);
-        ASSERT_TRUE(perdidos.count(nome) && completos.count(nome)) << nome.toStdString();
-        EXPECT_EQ(perdidos.at(nome), completos.at(nome)) << nome.toStdString();
-        ++gravados;
-    }
-    EXPECT_GE(gravados, 1) << s.out.toStdString();
+    confereGravados(s.out, perdidos, completos);
 }
 } // namespace
+
+namespace {
+// A database of its own on the test server, attached as its owner; every call is watched.
+class BancoNoServidor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EXIGE_SERVIDOR(servidor);
+        p.banco = servidor.endereco() + u':' + dir.path() + QStringLiteral("/vigiado.fdb");
+        p.usuario = QStringLiteral("SYSDBA");
+        p.senha = servidor.senhaDono();
+        fb::Banco::cria(p);
+        fb::Banco dono;
+        dono.conecta(p);
+        dono.executaScript(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, V INTEGER);"
+                                          "INSERT INTO T (ID, V) VALUES (1, 0);"));
+    }
+
+    // Runs `chamada` on a thread of its own: the code of the error that ends it, or 0.
+    static std::future<long> emOutroFio(const std::function<void()>& chamada)
+    {
+        return std::async(std::launch::async, [chamada]() -> long {
+            try {
+                chamada();
+                return 0;
+            } catch (const fb::Erro& e) {
+                return e.codigo();
+            }
+        });
+    }
+
+    ServidorTeste servidor;
+    QTemporaryDir dir;
+    fb::ParametrosConexao p;
+};
+
+// The call waiting on a frozen server, and the server let go whatever the test finds.
+struct Congelado {
+    explicit Congelado(ServidorTeste& s) : servidor(s) { servidor.congela(); }
+    ~Congelado() { servidor.descongela(); }
+    ServidorTeste& servidor;
+};
+
+constexpr auto Generoso = std::chrono::minutes(3);
+} // namespace
+
+// "Cancelar" with the server frozen: the statement cannot be cancelled there, so the attachment is
+// abandoned within seconds; once the server is back, a new attachment works.
+TEST_F(BancoNoServidor, InterrupcaoComServidorCongeladoAbandonaALigacao)
+{
+    fb::Banco b;
+    b.conecta(p);
+    std::atomic<bool> parar = false;
+    b.defineInterrupcao([&] { return parar.load(); });
+    std::future<long> leitura;
+    std::chrono::steady_clock::duration demora{};
+    {
+        const Congelado congelado(servidor);
+        leitura = emOutroFio([&] { b.consulta(QStringLiteral("SELECT V FROM T")); });
+        parar = true;
+        const auto pedido = std::chrono::steady_clock::now();
+        EXPECT_EQ(leitura.wait_for(Generoso), std::future_status::ready);
+        demora = std::chrono::steady_clock::now() - pedido;
+    }
+    EXPECT_EQ(leitura.get(), fb::Cancelada);
+    EXPECT_FALSE(b.conectado());
+    std::printf("Interrupção com o servidor congelado: %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(demora).count()));
+
+    parar = false;
+    b.conecta(p);
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT V FROM T")).valor(0, 0).inteiro(), 0);
+}
+
+// A server that stays silent past the time limit and does not answer when asked whether it is alive:
+// the call fails as a lost connection.
+TEST_F(BancoNoServidor, ServidorQueNaoRespondeNoTempoLimitePerdeAConexao)
+{
+    p.tempoLimite = 1;
+    fb::Banco b;
+    b.conecta(p);
+    std::future<long> leitura;
+    {
+        const Congelado congelado(servidor);
+        leitura = emOutroFio([&] { b.consulta(QStringLiteral("SELECT V FROM T")); });
+        EXPECT_EQ(leitura.wait_for(Generoso), std::future_status::ready);
+    }
+    EXPECT_EQ(leitura.get(), fb::ConexaoPerdida);
+    EXPECT_FALSE(b.conectado());
+    b.conecta(p);
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT V FROM T")).valor(0, 0).inteiro(), 0);
+}
+
+// A server that is alive but slow to answer (here, a save waiting for another workstation's lock for
+// several times the limit) is left to finish.
+TEST_F(BancoNoServidor, ServidorVivoQueDemoraNaoEhCortado)
+{
+    fb::Banco outra;
+    outra.conecta(p);
+    fb::Transacao t = outra.inicia();
+    t.executa(QStringLiteral("UPDATE T SET V = 1 WHERE ID = 1"));
+
+    p.tempoLimite = 1;
+    fb::Banco b;
+    b.conecta(p);
+    std::future<long> gravacao = emOutroFio([&] { b.executa(QStringLiteral("UPDATE T SET V = 2 WHERE ID = 1")); });
+    // waiting on the lock, past the limit and the check of the server
+    bool esperando = false;
+    for (int i = 0; i < 600 && !esperando; ++i) {
+        esperando = outra.consulta(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+                                                  "MON$SQL_TEXT STARTING WITH 'UPDATE T SET V = 2'"))
+                        .valor(0, 0)
+                        .inteiro()
+                    > 0;
+        if (!esperando)
+            QThread::msleep(50);
+    }
+    EXPECT_TRUE(esperando);
+    QThread::sleep(4);
+    EXPECT_EQ(gravacao.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    t.desfaz();
+    ASSERT_EQ(gravacao.wait_for(Generoso), std::future_status::ready);
+    EXPECT_EQ(gravacao.get(), 0);
+    EXPECT_TRUE(b.conectado());
+    EXPECT_EQ(outra.consulta(QStringLiteral("SELECT V FROM T")).valor(0, 0).inteiro(), 2);
+}
+
+namespace {
+// The server frozen in the middle of a run of December: the run waits on its next call.
+class ServidorCongelado : public InstalacaoServidor {
+protected:
+    void congelaNoMeio(QProcess& execucao, const QStringList& extras = {})
+    {
+        inicia(execucao, gerar(pasta(), saida(), Dezembro, {}) + extras, QProcessEnvironment::systemEnvironment());
+        ASSERT_TRUE(emAndamento(execucao, saida(), Dezembro));
+        congelado.emplace(servidor);
+    }
+    QString saida() const { return dir.path() + QStringLiteral("/saida"); }
+
+    const QString Dezembro = QStringLiteral("12");
+    std::optional<Congelado> congelado;
+};
+
+qint64 msDesde(std::chrono::steady_clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count();
+}
+} // namespace
+
+// Ctrl+C with the server frozen ends the run within seconds, as "Cancelar": the statement under way
+// is given up, the file being written goes.
+TEST_F(ServidorCongelado, CtrlCEncerraAGeracaoEmSegundos)
+{
+    QProcess execucao;
+    congelaNoMeio(execucao);
+    QThread::sleep(1); // the run is waiting on the server
+    const auto pedido = std::chrono::steady_clock::now();
+    ::kill(pid_t(execucao.processId()), SIGINT);
+    ASSERT_TRUE(execucao.waitForFinished(60000));
+    const qint64 demora = msDesde(pedido);
+    std::printf("Ctrl+C com o servidor congelado: %lld ms\n", static_cast<long long>(demora));
+    const Saida s = termina(execucao);
+    EXPECT_LT(demora, 15000);
+    EXPECT_EQ(s.status, 1) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(u"Operação Cancelada")) << s.err.toStdString();
+    EXPECT_FALSE(s.err.contains(u"Arquivos Gerados Com")) << s.err.toStdString();
+}
+
+// A server that stops answering for longer than --tempo-limite: the run ends as a lost connection,
+// the complete files stay and the one being written is marked incomplete.
+TEST_F(ServidorCongelado, ServidorMudoAlemDoTempoLimiteEncerraComoConexaoPerdida)
+{
+    QProcess execucao;
+    congelaNoMeio(execucao, {QStringLiteral("--tempo-limite"), QStringLiteral("2")});
+    ASSERT_TRUE(execucao.waitForFinished(120000));
+    const Saida s = termina(execucao);
+    congelado.reset();
+    EXPECT_EQ(s.status, 2) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(u"Atenção: Base de Dados está fora do ar.")) << s.err.toStdString();
+    EXPECT_FALSE(s.err.contains(u"Arquivos Gerados Com")) << s.err.toStdString();
+    EXPECT_EQ(s.out.count(u"[Interrompido: arquivo incompleto]"), 1) << s.out.toStdString();
+
+    confereGravados(s.out, arquivosSim(saida()), referenciaEmbutida(Dezembro, {}));
+}
+
+// SIGTERM while the database is being opened (the server frozen before the run starts) is held
+// until it opens, then cancels the run before any file is written.
+TEST_F(InstalacaoServidor, EncerramentoEnquantoOBancoAbreCancelaAntesDeGravar)
+{
+    const QString saida = dir.path() + QStringLiteral("/saida");
+    QProcess execucao;
+    {
+        const Congelado congelado(servidor);
+        inicia(execucao, gerar(pasta(), saida), QProcessEnvironment::systemEnvironment());
+        QThread::sleep(3); // waiting on the server to open the database
+        ::kill(pid_t(execucao.processId()), SIGTERM);
+        EXPECT_FALSE(execucao.waitForFinished(1000));
+    }
+    const Saida s = termina(execucao);
+    EXPECT_EQ(execucao.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(s.status, 1) << s.err.toStdString();
+    EXPECT_TRUE(s.err.contains(u"Operação Cancelada")) << s.err.toStdString();
+    EXPECT_TRUE(arquivosSim(saida).empty());
+}

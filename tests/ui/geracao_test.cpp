@@ -460,8 +460,12 @@ TEST_F(TelaGeracao, ZipExistentePerguntaAntesDeSubstituir)
     ASSERT_TRUE(gera(*t));
     ASSERT_EQ(mensagens_.perguntas.size(), 1u);
     EXPECT_EQ(mensagens_.perguntas[0].texto, u"Substituir Arquivo Existente: "_s + zip + u'?'); // the platform's own path
-    EXPECT_EQ(mensagens_.textos(), (QStringList{u"Arquivos Gerados Com Sucesso!"_s,
-                                                u"Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente"_s}));
+    // no success: the last word says the archive was not made and that the one there is older
+    EXPECT_EQ(mensagens_.textos(),
+              QStringList{u"Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados manualmente\rMotivo: a "
+                          u"substituição do arquivo existente não foi confirmada\rO arquivo "_s
+                          + zip + u" é de uma geração anterior e não contém os arquivos desta."_s});
+    EXPECT_EQ(mensagens_.mensagens[0].icone, Mensageiro::Icone::Aviso);
     EXPECT_TRUE(QFile::exists(gerado(u"GE202602.BAS"_s))); // no archive written: the files stay
 
     mensagens_.respostaConfirma = true;
