@@ -268,6 +268,10 @@ TEST(RereCli, SinalNoMeioDaGeracaoCancelaComoCancelar)
         const auto deixados = arquivosDe(pastaSaida.path());
         EXPECT_LT(deixados.size(), completos.size());
         for (const auto& [nome, bytes] : deixados) {
+            if (nome.endsWith(u".json")) { // the run's own summary says how it ended
+                EXPECT_TRUE(bytes.contains("\"desfecho\": \"cancelada\"")) << nome.toStdString();
+                continue;
+            }
             ASSERT_TRUE(completos.count(nome)) << nome.toStdString();
             EXPECT_EQ(bytes, completos.at(nome)) << nome.toStdString();
         }
