@@ -139,6 +139,24 @@ enum class Acesso { Leitura, Escrita };
 
 class Banco;
 
+// A statement that returns no rows (an insert, an update), prepared once in its transaction and run
+// many times: the text is parsed and its parameters described once, each run only binds its values
+// and executes. An import stores thousands of rows this way at the cost of one statement each.
+class Comando {
+public:
+    Comando(Comando&&) noexcept;
+    Comando& operator=(Comando&&) noexcept;
+    ~Comando();
+
+    void executa(const Parametros& parametros);
+
+private:
+    friend class Transacao;
+    struct Preparado;
+    explicit Comando(std::unique_ptr<Preparado> p);
+    std::unique_ptr<Preparado> p_;
+};
+
 class Transacao {
 public:
     Transacao(Transacao&&) noexcept;
@@ -151,6 +169,9 @@ public:
     void percorre(const QString& sql, const Parametros& parametros, size_t tamanhoLote, const PorLote& porLote);
     // Runs a statement; answers the number of rows changed.
     int executa(const QString& sql, const Parametros& parametros = {});
+    // Prepares a statement that returns no rows, to be run many times in this transaction (it
+    // must not outlive it).
+    Comando prepara(const QString& sql);
     void confirma(); // commit
     void desfaz();   // rollback
     bool ativa() const;

@@ -25,19 +25,6 @@ bool tresDigitos(const QString& texto)
     return digitos.match(texto).hasMatch();
 }
 
-// The lines of a file's text: LF or CR LF ends a line; the end of the last line needs none.
-QStringList linhasDoTexto(const QString& texto)
-{
-    QStringList linhas = texto.split(u'\n');
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    for (QString& l : linhas) {
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    }
-    return linhas;
-}
-
 // The faults of one line's items against its record, the month and the municipality.
 QStringList confere(const Registro& r, QStringList& itens, const QString& periodo, QString& municipio)
 {
@@ -111,6 +98,8 @@ QString insercao(const Registro& r)
         .arg(r.tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
 }
 
+const QString NadaGravado = QStringLiteral("Nada foi gravado: o mês ficou como estava.");
+
 QString nomeDoArquivo(const ArquivoFolha& a)
 {
     return QFileInfo(a.caminho).fileName();
@@ -118,7 +107,8 @@ QString nomeDoArquivo(const ArquivoFolha& a)
 
 } // namespace
 
-ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio)
+ArquivoFolha percorreArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio,
+                             const PorRegistro& porRegistro)
 {
     ArquivoFolha a;
     a.registro = &r;
@@ -129,16 +119,21 @@ ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString&
         a.falhas.push_back({0, QStringLiteral("Não foi possível ler o arquivo: ") + f.errorString()});
         return a;
     }
-    const QStringList linhas = linhasDoTexto(win1252::decodifica(f.readAll()));
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const int numero = int(i) + 1;
-        if (const qsizetype nulo = linhas[i].indexOf(QChar(0)); nulo >= 0) {
+    // LF or CR LF ends a line; the end of the last line needs none.
+    for (int numero = 1; !f.atEnd(); ++numero) {
+        QByteArray bytes = f.readLine();
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        const QString linha = win1252::decodifica(bytes);
+        if (const qsizetype nulo = linha.indexOf(QChar(0)); nulo >= 0) {
             a.falhas.push_back({numero, QStringLiteral("A linha contém o caractere nulo (NUL) na posição %1: o "
                                                        "arquivo está danificado; gere-o de novo no sistema da folha.")
                                             .arg(nulo + 1)});
             continue;
         }
-        LinhaDividida d = divideLinhaSim(linhas[i]);
+        LinhaDividida d = divideLinhaSim(linha);
         if (!d.erro.isEmpty()) {
             a.falhas.push_back({numero, d.erro});
             continue;
@@ -147,10 +142,24 @@ ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString&
         const QStringList falhas = confere(r, d.itens, periodo, municipio);
         for (const QString& motivo : falhas)
             a.falhas.push_back({numero, motivo});
-        if (falhas.isEmpty())
-            a.linhas.push_back(d.itens);
+        if (falhas.isEmpty()) {
+            ++a.lidas;
+            if (porRegistro)
+                porRegistro(numero, d.itens);
+        }
     }
+    if (f.error() != QFileDevice::NoError)
+        a.falhas.push_back({0, QStringLiteral("Não foi possível ler o arquivo até o fim: ") + f.errorString()});
     a.situacao = a.falhas.empty() ? SituacaoArquivo::Lido : SituacaoArquivo::Recusado;
+    return a;
+}
+
+ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio)
+{
+    std::vector<QStringList> linhas;
+    ArquivoFolha a = percorreArquivo(r, caminho, periodo, municipio,
+                                     [&linhas](int, const QStringList& itens) { linhas.push_back(itens); });
+    a.linhas = std::move(linhas);
     return a;
 }
 
@@ -180,7 +189,7 @@ ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, co
     for (const Registro& r : registros()) {
         const QString caminho = arquivos::localiza(pedido.pasta, r.nomeArquivo(pedido.ano, pedido.mes));
         if (QFileInfo(caminho).isFile()) {
-            res.arquivos.push_back(leArquivo(r, caminho, periodo, res.municipio));
+            res.arquivos.push_back(percorreArquivo(r, caminho, periodo, res.municipio, {}));
             presente = true;
             recusado = recusado || res.arquivos.back().situacao == SituacaoArquivo::Recusado;
         } else {
@@ -201,6 +210,8 @@ ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, co
     }
 
     // 2. One transaction: the month of this municipality is replaced, table by table, or nothing is.
+    // Each file is read again, a line at a time, and its records stored as they are read: the month
+    // never sits in memory. A file changed since it was checked fails its line and stores nothing.
     fb::Transacao t = banco.inicia();
     const fb::Parametros entrega = {res.municipio, periodo};
     for (ArquivoFolha& a : res.arquivos) {
@@ -222,16 +233,28 @@ ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, co
                 }
                 t.executa(QStringLiteral("DELETE FROM ") + r.tabela + filtro, entrega);
             }
-            const QString sql = insercao(r);
-            for (const QStringList& itens : a.linhas) {
-                ++linha;
-                t.executa(sql, fb::Parametros(itens.begin(), itens.end()));
+            fb::Comando insere = t.prepara(insercao(r));
+            fb::Parametros valores;
+            QString municipio = res.municipio;
+            const ArquivoFolha relido =
+                percorreArquivo(r, a.caminho, periodo, municipio, [&](int numero, const QStringList& itens) {
+                    linha = numero;
+                    valores.assign(itens.begin(), itens.end());
+                    insere.executa(valores);
+                });
+            if (relido.situacao != SituacaoArquivo::Lido || relido.lidas != a.lidas) {
+                t.desfaz();
+                a.situacao = SituacaoArquivo::Recusado;
+                a.falhas = relido.falhas;
+                a.falhas.push_back({0, QStringLiteral("O arquivo mudou durante a importação; importe-o de novo.")});
+                res.erro = NadaGravado;
+                return res;
             }
         } catch (const fb::Erro& e) {
             t.desfaz();
             a.situacao = SituacaoArquivo::Recusado;
             a.falhas.push_back({linha, QStringLiteral("O banco de dados recusou o registro: ") + e.mensagem()});
-            res.erro = QStringLiteral("Nada foi gravado: o mês ficou como estava.");
+            res.erro = NadaGravado;
             return res;
         }
         avanca(a);
