@@ -190,13 +190,12 @@ void gravaParametro(XSQLVAR& v, std::vector<char>& dado, short& indicador, const
     }
     indicador = 0;
     auto comoTexto = [&](const QString& s) {
-        const QByteArray b = win1252::codifica(s);
-        reserva(size_t(b.size()) + 2);
+        reserva(size_t(s.size()) + 2);
+        win1252::codificaEm(s, dado.data()); // one byte a character
         v.sqltype = SQL_TEXT | 1;
         if (tipoDescrito != SQL_TEXT && tipoDescrito != SQL_VARYING)
             v.sqlsubtype = 0;
-        v.sqllen = short(b.size());
-        std::memcpy(dado.data(), b.constData(), size_t(b.size()));
+        v.sqllen = short(s.size());
     };
     if (tipoDescrito == SQL_BLOB) {
         const ISC_QUAD id = gravaBlob(db, tr, valor.texto());

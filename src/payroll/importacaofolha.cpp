@@ -6,7 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace folha {
 
@@ -21,12 +22,21 @@ bool mesValido(const QString& mes)
 
 bool tresDigitos(const QString& texto)
 {
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]{3}$"));
-    return digitos.match(texto).hasMatch();
+    return texto.size() == 3 && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// Where the items every line is checked by sit in a record (0-based).
+struct ItensConferidos {
+    explicit ItensConferidos(const Registro& r)
+        : tipo(r.posicao(u"TPDOCUMENT") - 1), referencia(r.posicao(u"DTREFEDOCU") - 1), municipio(r.posicao(u"CDTCMCE") - 1)
+    {
+    }
+    qsizetype tipo, referencia, municipio;
+};
+
 // The faults of one line's items against its record, the month and the municipality.
-QStringList confere(const Registro& r, QStringList& itens, const QString& periodo, QString& municipio)
+QStringList confere(const Registro& r, const ItensConferidos& p, QStringList& itens, const QString& periodo,
+                    QString& municipio)
 {
     const qsizetype esperado = qsizetype(r.campos.size());
     // A comma ending the line leaves one empty item past the last field.
@@ -40,14 +50,13 @@ QStringList confere(const Registro& r, QStringList& itens, const QString& period
                     .arg(r.codigo)
                     .arg(esperado)};
     QStringList falhas;
-    const auto item = [&](const char* coluna) { return itens.at(r.posicao(QString::fromLatin1(coluna)) - 1); };
-    if (item("TPDOCUMENT") != r.codigo)
+    if (itens.at(p.tipo) != r.codigo)
         falhas << QStringLiteral("Tipo de documento (TPDOCUMENT) \"%1\" num arquivo do registro %2.")
-                      .arg(item("TPDOCUMENT"), r.codigo);
-    if (item("DTREFEDOCU") != periodo)
+                      .arg(itens.at(p.tipo), r.codigo);
+    if (itens.at(p.referencia) != periodo)
         falhas << QStringLiteral("Mês de referência (DTREFEDOCU) \"%1\" diferente do mês escolhido, %2.")
-                      .arg(item("DTREFEDOCU"), periodo);
-    const QString cdtcmce = item("CDTCMCE");
+                      .arg(itens.at(p.referencia), periodo);
+    const QString& cdtcmce = itens.at(p.municipio);
     if (!tresDigitos(cdtcmce))
         falhas << QStringLiteral("Código do município (CDTCMCE) \"%1\" inválido: deve ter 3 dígitos.").arg(cdtcmce);
     else if (municipio.isEmpty())
@@ -119,6 +128,7 @@ ArquivoFolha percorreArquivo(const Registro& r, const QString& caminho, const QS
         a.falhas.push_back({0, QStringLiteral("Não foi possível ler o arquivo: ") + f.errorString()});
         return a;
     }
+    const ItensConferidos conferidos(r);
     // LF or CR LF ends a line; the end of the last line needs none.
     for (int numero = 1; !f.atEnd(); ++numero) {
         QByteArray bytes = f.readLine();
@@ -139,7 +149,7 @@ ArquivoFolha percorreArquivo(const Registro& r, const QString& caminho, const QS
             continue;
         }
         tiraPrimeiraVirgula(r, d.itens);
-        const QStringList falhas = confere(r, d.itens, periodo, municipio);
+        const QStringList falhas = confere(r, conferidos, d.itens, periodo, municipio);
         for (const QString& motivo : falhas)
             a.falhas.push_back({numero, motivo});
         if (falhas.isEmpty()) {
