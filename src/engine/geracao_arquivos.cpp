@@ -118,6 +118,10 @@ public:
     {
         return g_.AbreConsulta(sql, parametros);
     }
+    void percorre(const QString& sql, const fb::Parametros& parametros, const fb::PorLote& porLote) override
+    {
+        g_.PercorreConsulta(sql, parametros, porLote);
+    }
     void registraSql(const QString& texto) override { g_.obs_.sql(texto); }
     fb::Resultado consultaSemRegistro(const QString& sql, const fb::Parametros& parametros) override
     {

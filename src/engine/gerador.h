@@ -94,6 +94,8 @@ public:
 
     // Another query of the generator, logged like the main one.
     virtual fb::Resultado consulta(const QString& sql, const fb::Parametros& parametros = {}) = 0;
+    // The same, its rows handed over a batch at a time (a table as large as the data).
+    virtual void percorre(const QString& sql, const fb::Parametros& parametros, const fb::PorLote& porLote) = 0;
     // A builder that logs only its main query: text for the SQL log as it stands, and queries
     // kept out of it.
     virtual void registraSql(const QString& texto) = 0;
