@@ -61,12 +61,12 @@ struct Bancada {
         Geradores geradores;
         geradores.adiciona({.codigo = QStringLiteral("302"),
                             .registro = [](Arquivo&, const fb::Linha&) {},
-                            .dados = [&](Arquivo& a) {
+                            .dados = [&](Arquivo& a, const fb::PorLote& porLote) {
                                 QElapsedTimer relogio;
                                 relogio.start();
                                 quadro = constroi(a, a.x.ListaEntidades, a.x.DataInicial, a.x.DataFinal);
                                 segundos = relogio.nsecsElapsed() / 1e9;
-                                return quadro;
+                                porLote(quadro);
                             }});
         executa(geradores, mes);
         return {quadro, segundos};

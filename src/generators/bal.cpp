@@ -137,8 +137,8 @@ Gerador gerador302()
             },
         .preparo = [totais](Arquivo&) { totais->valores = {}; },
         .dados =
-            [](Arquivo& a) {
-                return TBalanceteDespesa::GeraQuadro(a, a.x.ListaEntidades, a.x.DataInicial, a.x.DataFinal);
+            [](Arquivo& a, const fb::PorLote& porLote) {
+                TBalanceteDespesa::Percorre(a, a.x.ListaEntidades, a.x.DataInicial, a.x.DataFinal, porLote);
             },
     };
 }
@@ -420,7 +420,9 @@ private:
     void carregaAlocacoes(Arquivo& a)
     {
         alocacoes_.clear();
-        a.percorre(consultaAlocacoes(k_, false), {}, [this](const fb::Resultado& lote) {
+        const QString sql = consultaAlocacoes(k_, false);
+        a.registraSql(cabecalhoSql(a.codigo(), a.descricao(), a.nome().toUpper()) + sql);
+        a.percorreSemRegistro(sql, {}, [this](const fb::Resultado& lote) {
             for (size_t i = 0; i < lote.tamanho(); ++i)
                 guarda(fb::Linha(lote, i));
         });
