@@ -9,19 +9,19 @@
 namespace {
 
 // A movement table joined to the allocation D its amounts belong to.
+// `movimentos`: the table with what points at the allocation (`ficha`); `de` adds the allocation.
 struct Fonte {
-    QString de, valor, data;
+    QString movimentos, ficha, valor, data;
+    QString de = movimentos + QStringLiteral(" INNER JOIN DESDIS D ON D.FICHA = ") + ficha;
 };
 
-const Fonte Alteracoes{QStringLiteral("DESALD S INNER JOIN DESDIS D ON D.FICHA = S.FICHA"), QStringLiteral("S.VALOR"),
+const Fonte Alteracoes{QStringLiteral("DESALD S"), QStringLiteral("S.FICHA"), QStringLiteral("S.VALOR"),
                        QStringLiteral("S.DTLAN")};
-const Fonte Empenhos{QStringLiteral("DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA"), QStringLiteral("E.VADEM"),
+const Fonte Empenhos{QStringLiteral("DESPES E"), QStringLiteral("E.FICHA"), QStringLiteral("E.VADEM"),
                      QStringLiteral("E.DATAE")};
-const Fonte Liquidacoes{QStringLiteral("VIEWLIQ L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP "
-                                       "INNER JOIN DESDIS D ON D.FICHA = P.FICHA"),
+const Fonte Liquidacoes{QStringLiteral("VIEWLIQ L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP"), QStringLiteral("P.FICHA"),
                         QStringLiteral("L.VADEM"), QStringLiteral("L.DATAE")};
-const Fonte Pagamentos{QStringLiteral("DESSUB L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP "
-                                      "INNER JOIN DESDIS D ON D.FICHA = P.FICHA"),
+const Fonte Pagamentos{QStringLiteral("DESSUB L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP"), QStringLiteral("P.FICHA"),
                        QStringLiteral("L.VADEM"), QStringLiteral("L.DTPAG")};
 
 // The twenty movement columns of the table, in its order.
@@ -146,6 +146,9 @@ QString consultaDoQuadro(const QString& empresa, const QString& inicio, const QS
         ramos << QStringLiteral("SELECT C.*, ") + zeros.join(u',') + QStringLiteral(", 1 FROM (")
                      + consultaDaClassificacao(empresa) + QStringLiteral(") C");
     }
+    // The movements summed by allocation first, each table on its own, then by classification:
+    // the allocation and its source are looked up once per allocation, not once per movement.
+    QStringList porFicha, movimentos, somasPorFicha;
     for (const Fonte* f : {&Alteracoes, &Empenhos, &Liquidacoes, &Pagamentos}) {
         QStringList somas;
         for (size_t i = 0; i < TotalMovimentos; ++i) {
@@ -158,10 +161,18 @@ QString consultaDoQuadro(const QString& empresa, const QString& inicio, const QS
             somas << QStringLiteral("SUM(CASE WHEN ") + c.condicao + periodo + QStringLiteral(" THEN ") + f->valor
                          + QStringLiteral(" ELSE 0 END)") + (c.negativo ? QStringLiteral(" * -1") : QString());
         }
-        ramos << QStringLiteral("SELECT ") + selecaoDaClasse() + QStringLiteral(", 0, ") + somas.join(QStringLiteral(", "))
-                     + QStringLiteral(", 0 FROM ") + f->de + JuncaoFontes + QStringLiteral(" WHERE ") + f->data
-                     + QStringLiteral(" <= ") + fim + QStringLiteral(" AND ") + filtro + QStringLiteral(" GROUP BY ") + grupo;
+        porFicha << QStringLiteral("SELECT ") + f->ficha + QStringLiteral(", ") + somas.join(QStringLiteral(", "))
+                        + QStringLiteral(" FROM ") + f->movimentos + QStringLiteral(" WHERE ") + f->data
+                        + QStringLiteral(" <= ") + fim + QStringLiteral(" GROUP BY 1");
     }
+    for (const Coluna& c : colunas()) {
+        movimentos << c.apelido;
+        somasPorFicha << QStringLiteral("SUM(M.") + c.apelido + u')';
+    }
+    ramos << QStringLiteral("SELECT ") + selecaoDaClasse() + QStringLiteral(", 0, ") + somasPorFicha.join(QStringLiteral(", "))
+                 + QStringLiteral(", 0 FROM (") + porFicha.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") M (FICHA, ")
+                 + movimentos.join(QStringLiteral(", ")) + QStringLiteral(") INNER JOIN DESDIS D ON D.FICHA = M.FICHA")
+                 + JuncaoFontes + QStringLiteral(" WHERE ") + filtro + QStringLiteral(" GROUP BY ") + grupo;
     QStringList nomes, externas;
     for (const auto& [nome, expressao] : colunasDaClasse()) {
         nomes << nome;
