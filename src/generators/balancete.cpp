@@ -8,8 +8,8 @@
 
 namespace {
 
-// A movement table joined to the allocation D its amounts belong to.
-// `movimentos`: the table with what points at the allocation (`ficha`); `de` adds the allocation.
+// A movement table (`movimentos`), what in it points at the allocation its amounts belong to
+// (`ficha`), and the same joined to that allocation D (`de`).
 struct Fonte {
     QString movimentos, ficha, valor, data;
     QString de = movimentos + QStringLiteral(" INNER JOIN DESDIS D ON D.FICHA = ") + ficha;
@@ -125,10 +125,9 @@ QString consultaDaClassificacao(const QString& empresa)
 }
 
 // The whole table in one statement, in the order of its index: the budget of every classification
-// and, beside it, the movements of each movement table grouped by the same classification, added
-// up by classification. A group of movements whose classification gives no row (an element,
-// entity or project/activity not registered) is left out. The rows stream: nothing of the
-// table sits in memory.
+// and, beside it, the movements of its allocations, added up by classification. Movements whose
+// classification gives no row (an element, entity or project/activity not registered) are left
+// out. The rows stream: nothing of the table sits in memory.
 QString consultaDoQuadro(const QString& empresa, const QString& inicio, const QString& fim)
 {
     const int chave = int(colunasDaClasse().size());
