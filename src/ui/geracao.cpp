@@ -279,6 +279,7 @@ void TfrmGeraArquivoTXT::terminaExecucao(const ResultadoGeracao& resultado)
     trabalhador_->wait();
     delete trabalhador_;
     trabalhador_ = nullptr;
+    ponte_.descarrega();
     if (aguarde_)
         aguarde_->hide();
     if (barraParcial_->maximum() == 0) // still busy: the run ended inside a query

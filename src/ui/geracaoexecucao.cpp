@@ -75,6 +75,18 @@ void ObservadorNaInterface::mostra(Barra& barra, AtualizaBarra atualiza)
     });
 }
 
+void ObservadorNaInterface::descarrega()
+{
+    for (const auto& [barra, atualiza] : {std::pair{&total_, &Observador::progressoTotal},
+                                          std::pair{&parcial_, &Observador::progressoParcial}}) {
+        if (barra->posicao == barra->mostrada && barra->maximo == barra->maximoMostrado)
+            continue;
+        barra->mostrada = barra->posicao;
+        barra->maximoMostrado = barra->maximo;
+        (destino_.*atualiza)(barra->mostrada, barra->maximoMostrado);
+    }
+}
+
 void ObservadorNaInterface::mensagem(Icone icone, const QString& titulo, const QString& texto, Foco foco)
 {
     espera([=, this] {

@@ -20,6 +20,9 @@ public:
     // The screen is going away: a worker waiting for an answer gets "no" at once, and later
     // messages and questions are not shown.
     void encerra();
+    // The run is over (on the interface thread): the bars take their last values now, not after
+    // their pause.
+    void descarrega();
 
     void mensagem(Icone icone, const QString& titulo, const QString& texto, Foco foco) override;
     bool confirma(const QString& titulo, const QString& texto) override;
