@@ -141,7 +141,8 @@ class Banco;
 
 // A statement that returns no rows (an insert, an update), prepared once in its transaction and run
 // many times: the text is parsed and its parameters described once, each run only binds its values
-// and executes. An import stores thousands of rows this way at the cost of one statement each.
+// and executes (with a server, one round trip a row instead of several). An import stores each table
+// through one.
 class Comando {
 public:
     Comando(Comando&&) noexcept;
