@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <algorithm>
 #include <functional>
@@ -62,12 +61,12 @@ struct Bancada {
         Geradores geradores;
         geradores.adiciona({.codigo = QStringLiteral("302"),
                             .registro = [](Arquivo&, const fb::Linha&) {},
-                            .dados = [&](Arquivo& a) {
+                            .dados = [&](Arquivo& a, const fb::PorLote& porLote) {
                                 QElapsedTimer relogio;
                                 relogio.start();
                                 quadro = constroi(a, a.x.ListaEntidades, a.x.DataInicial, a.x.DataFinal);
                                 segundos = relogio.nsecsElapsed() / 1e9;
-                                return quadro;
+                                porLote(quadro);
                             }});
         executa(geradores, mes);
         return {quadro, segundos};
@@ -98,14 +97,11 @@ int main(int argc, char** argv)
     const int escala = args.size() > 1 ? args[1].toInt() : 25;
     const QString mes = args.size() > 2 ? args[2] : QStringLiteral("06");
 
-    QTemporaryDir dir;
-    QElapsedTimer relogio;
-    relogio.start();
-    const ResumoDemo demo = criaDemo({dir.path(), QStringLiteral("2026"), escala, 1, false});
-    std::printf("demo escala %d: %d dotações, %d receitas (%.1f s para criar)\n", escala, demo.dotacoes, demo.receitas,
-                relogio.nsecsElapsed() / 1e9);
+    const QString pasta = bancada::demoEmCache(escala);
+    std::printf("demo escala %d em %s\n", escala, qPrintable(pasta));
 
-    Bancada bancada(dir.path());
+    Bancada bancada(pasta);
+    QElapsedTimer relogio;
     const auto [porLinha, tempoPorLinha] = bancada.quadro(TBalanceteDespesa::GeraQuadroPorLinha, mes);
     // the grouped build is short: the median of three
     std::vector<std::pair<fb::Resultado, double>> rodadas;

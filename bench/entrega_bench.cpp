@@ -5,7 +5,7 @@
 // also checks that it continues it. Prints a Markdown table.
 //
 //   rered_bench_entrega [escalas (5,25,100)] [referências (03,12)] [forma por linha até a escala (25)]
-//                       [vezes (3)]
+//                       [vezes (3); 0 only builds the demos]
 //
 // Each measurement runs in a child process of its own, so that its peak memory is its own, and is
 // repeated: the table shows the best time of the repetitions. Build in Release.
@@ -23,7 +23,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -144,23 +143,28 @@ int main(int argc, char** argv)
     const QStringList escalas = (args.size() > 1 ? args[1] : QStringLiteral("5,25,100")).split(u',');
     const QStringList meses = (args.size() > 2 ? args[2] : QStringLiteral("03,12")).split(u',');
     const int porLinhaAte = args.size() > 3 ? args[3].toInt() : 25;
-    const int vezes = args.size() > 4 ? std::max(1, args[4].toInt()) : 3;
+    const int vezes = args.size() > 4 ? std::max(0, args[4].toInt()) : 3;
+    if (vezes == 0) {
+        // only the demos, built ahead of the measurements
+        for (const QString& escala : escalas)
+            std::printf("%s\n", qPrintable(bancada::demoEmCache(escala.toInt())));
+        return 0;
+    }
 
     std::printf("| escala | ref. | 307+308 por linha | 307+308 agrupado | entrega completa | conferência | linhas | linhas/s | memória máx. |\n");
     std::printf("|---:|:---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const QString& escala : escalas) {
-        QTemporaryDir dir;
-        criaDemo({dir.path(), QStringLiteral("2026"), escala.toInt(), 1, false});
+        const QString pasta = bancada::demoEmCache(escala.toInt());
         for (const QString& mes : meses) {
             const Resultado porLinha =
-                escala.toInt() <= porLinhaAte ? mede(dir.path(), mes, QStringLiteral("porlinha"), vezes) : Resultado();
-            const Resultado agrupado = mede(dir.path(), mes, QStringLiteral("agrupado"), vezes);
+                escala.toInt() <= porLinhaAte ? mede(pasta, mes, QStringLiteral("porlinha"), vezes) : Resultado();
+            const Resultado agrupado = mede(pasta, mes, QStringLiteral("agrupado"), vezes);
             // The month before in the same folder, as a municipality keeps its deliveries: the
             // run checks that it continues it.
             if (mes.toInt() > 1)
-                mede(dir.path(), QStringLiteral("%1").arg(mes.toInt() - 1, 2, 10, QLatin1Char('0')),
+                mede(pasta, QStringLiteral("%1").arg(mes.toInt() - 1, 2, 10, QLatin1Char('0')),
                      QStringLiteral("todos"), 1);
-            const Resultado todos = mede(dir.path(), mes, QStringLiteral("todos"), vezes);
+            const Resultado todos = mede(pasta, mes, QStringLiteral("todos"), vezes);
             const QString conferencia = todos.segundos > 0
                                             ? QString::number(todos.conferencia, 'f', 2) + QStringLiteral(" s (")
                                                   + QString::number(100 * todos.conferencia / todos.segundos, 'f', 1)

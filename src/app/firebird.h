@@ -153,6 +153,25 @@ enum class Acesso { Leitura, Escrita };
 
 class Banco;
 
+// A statement that returns no rows (an insert, an update), prepared once in its transaction and run
+// many times: the text is parsed and its parameters described once, each run only binds its values
+// and executes (with a server, one round trip a row instead of several). An import stores each table
+// through one.
+class Comando {
+public:
+    Comando(Comando&&) noexcept;
+    Comando& operator=(Comando&&) noexcept;
+    ~Comando();
+
+    void executa(const Parametros& parametros);
+
+private:
+    friend class Transacao;
+    struct Preparado;
+    explicit Comando(std::unique_ptr<Preparado> p);
+    std::unique_ptr<Preparado> p_;
+};
+
 class Transacao {
 public:
     Transacao(Transacao&&) noexcept;
@@ -165,6 +184,9 @@ public:
     void percorre(const QString& sql, const Parametros& parametros, size_t tamanhoLote, const PorLote& porLote);
     // Runs a statement; answers the number of rows changed.
     int executa(const QString& sql, const Parametros& parametros = {});
+    // Prepares a statement that returns no rows, to be run many times in this transaction (it
+    // must not outlive it).
+    Comando prepara(const QString& sql);
     void confirma(); // commit
     void desfaz();   // rollback
     bool ativa() const;

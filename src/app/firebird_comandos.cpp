@@ -200,13 +200,12 @@ void gravaParametro(XSQLVAR& v, std::vector<char>& dado, short& indicador, const
     }
     indicador = 0;
     auto comoTexto = [&](const QString& s) {
-        const QByteArray b = win1252::codifica(s);
-        reserva(size_t(b.size()) + 2);
+        reserva(size_t(s.size()) + 2);
+        win1252::codificaEm(s, dado.data()); // one byte a character
         v.sqltype = SQL_TEXT | 1;
         if (tipoDescrito != SQL_TEXT && tipoDescrito != SQL_VARYING)
             v.sqlsubtype = 0;
-        v.sqllen = short(b.size());
-        std::memcpy(dado.data(), b.constData(), size_t(b.size()));
+        v.sqllen = short(s.size());
     };
     if (tipoDescrito == SQL_BLOB) {
         const ISC_QUAD id = gravaBlob(vigia, db, tr, valor.texto());
@@ -293,7 +292,93 @@ int linhasAfetadas(Vigia* vigia, isc_stmt_handle* stmt)
     return total;
 }
 
+// A statement's parameters: described once, bound before each run. Binding changes a slot's type
+// to the value's own, so the described slots are kept and restored before every binding.
+struct Entrada {
+    Descritor d;
+    std::vector<XSQLVAR> descritos;
+    std::vector<std::vector<char>> dados;
+    std::vector<short> indicadores;
+
+    void descreve(Vigia* vigia, isc_stmt_handle* stmt)
+    {
+        chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_describe_bind(st, stmt, 1, d.da()); });
+        if (d.da()->sqld > d.da()->sqln) {
+            d.redimensiona(d.da()->sqld);
+            chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_describe_bind(st, stmt, 1, d.da()); });
+        }
+        const int n = d.da()->sqld;
+        descritos.assign(d.da()->sqlvar, d.da()->sqlvar + n);
+        dados.resize(size_t(n));
+        indicadores.assign(size_t(n), 0);
+    }
+
+    // The parameter block to execute with (null when the statement takes none).
+    XSQLDA* liga(const Parametros& parametros, Vigia* vigia, isc_db_handle* db, isc_tr_handle* tr)
+    {
+        if (descritos.size() != parametros.size())
+            throw Erro(QStringLiteral("Número de parâmetros diferente do comando (%1 esperados, %2 dados).")
+                           .arg(descritos.size())
+                           .arg(parametros.size()),
+                       0, {});
+        if (parametros.empty())
+            return nullptr;
+        XSQLDA* in = d.da();
+        for (size_t i = 0; i < parametros.size(); ++i) {
+            in->sqlvar[i] = descritos[i];
+            gravaParametro(in->sqlvar[i], dados[i], indicadores[i], parametros[i], vigia, db, tr);
+        }
+        return in;
+    }
+};
+
 } // namespace
+
+// ---- Comando ---------------------------------------------------------------------------------
+
+struct Comando::Preparado {
+    Vigia* vigia = nullptr;
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+    isc_stmt_handle stmt = 0;
+    Entrada entrada;
+
+    ~Preparado()
+    {
+        if (stmt) {
+            const Espera espera(vigia);
+            Status s;
+            isc_dsql_free_statement(&s, &stmt, DSQL_drop);
+        }
+    }
+};
+
+Comando::Comando(std::unique_ptr<Preparado> p) : p_(std::move(p)) {}
+Comando::Comando(Comando&&) noexcept = default;
+Comando& Comando::operator=(Comando&&) noexcept = default;
+Comando::~Comando() = default;
+
+Comando Transacao::prepara(const QString& sql)
+{
+    auto p = std::make_unique<Comando::Preparado>();
+    p->vigia = banco_->vigia_.get();
+    p->db = paraHandle(banco_->handle_);
+    p->tr = paraHandle(handle_);
+    chama(p->vigia, [&](ISC_STATUS* st) { return isc_dsql_allocate_statement(st, &p->db, &p->stmt); });
+    Descritor saida(1);
+    const QByteArray texto = bytesSql(sql);
+    chama(p->vigia, [&](ISC_STATUS* st) { return isc_dsql_prepare(st, &p->tr, &p->stmt, 0, texto.constData(), 3, saida.da()); });
+    if (saida.da()->sqld != 0)
+        throw Erro(QStringLiteral("Um comando preparado não pode devolver linhas: ") + sql, 0, {});
+    p->entrada.descreve(p->vigia, &p->stmt);
+    return Comando(std::move(p));
+}
+
+void Comando::executa(const Parametros& parametros)
+{
+    XSQLDA* in = p_->entrada.liga(parametros, p_->vigia, &p_->db, &p_->tr);
+    chama(p_->vigia, [&](ISC_STATUS* st) { return isc_dsql_execute(st, &p_->tr, &p_->stmt, 3, in); });
+}
 
 Resultado interno::rodaComando(Vigia* vigia, isc_db_handle* db, isc_tr_handle* tr, const QString& sql,
                                const Parametros& parametros, int* afetadas, const PorLote* porLote,
@@ -320,21 +405,9 @@ Resultado interno::rodaComando(Vigia* vigia, isc_db_handle* db, isc_tr_handle* t
         chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_describe(st, &stmt, 1, saida.da()); });
     }
 
-    Descritor entrada(int(parametros.size()));
-    XSQLDA* in = nullptr;
-    std::vector<std::vector<char>> dadosEntrada(parametros.size());
-    std::vector<short> indEntrada(parametros.size());
-    chama(vigia, [&](ISC_STATUS* st) { return isc_dsql_describe_bind(st, &stmt, 1, entrada.da()); });
-    if (entrada.da()->sqld != short(parametros.size()))
-        throw Erro(QStringLiteral("Número de parâmetros diferente do comando (%1 esperados, %2 dados).")
-                       .arg(entrada.da()->sqld)
-                       .arg(parametros.size()),
-                   0, {});
-    if (!parametros.empty()) {
-        in = entrada.da();
-        for (size_t i = 0; i < parametros.size(); ++i)
-            gravaParametro(in->sqlvar[i], dadosEntrada[i], indEntrada[i], parametros[i], vigia, db, tr);
-    }
+    Entrada entrada;
+    entrada.descreve(vigia, &stmt);
+    XSQLDA* in = entrada.liga(parametros, vigia, db, tr);
 
     const int colunas = saida.da()->sqld;
     if (colunas == 0) {

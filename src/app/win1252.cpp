@@ -51,7 +51,12 @@ void acrescenta(QByteArray& destino, QStringView texto)
 {
     const qsizetype antes = destino.size();
     destino.resize(antes + texto.size());
-    char* out = destino.data() + antes;
+    codificaEm(texto, destino.data() + antes);
+}
+
+void codificaEm(QStringView texto, char* destino)
+{
+    char* out = destino;
     for (QChar c : texto) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {

@@ -14,6 +14,8 @@ void decodifica(QByteArrayView bytes, QString& destino);
 QByteArray codifica(QStringView texto);
 // The same, added at the end of `destino`.
 void acrescenta(QByteArray& destino, QStringView texto);
+// The same into `destino`, which has room for texto.size() bytes.
+void codificaEm(QStringView texto, char* destino);
 // Every character has a Windows-1252 byte.
 bool representavel(QStringView texto);
 } // namespace win1252

@@ -24,12 +24,19 @@ const Entidade& Municipio::entidade(int empresa) const
 
 void Municipio::insere(const QString& tabela, const QStringList& colunas, const fb::Parametros& valores)
 {
-    QStringList marcas;
-    for (qsizetype i = 0; i < colunas.size(); ++i)
-        marcas << QStringLiteral("?");
-    t.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-              valores);
+    const QString chave = tabela + u'(' + colunas.join(u',');
+    auto it = insercoes.find(chave);
+    if (it == insercoes.end()) {
+        QStringList marcas;
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            marcas << QStringLiteral("?");
+        it = insercoes
+                 .emplace(chave, t.prepara(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                               .arg(tabela, colunas.join(QStringLiteral(", ")),
+                                                    marcas.join(QStringLiteral(", ")))))
+                 .first;
+    }
+    it->second.executa(valores);
 }
 
 } // namespace demo

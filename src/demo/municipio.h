@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <map>
 #include <vector>
 
 struct OpcoesDemo {
@@ -93,8 +94,9 @@ struct Municipio {
     // A date of the year up to month `ateMes`.
     QDate dataNoAno(int ateMes = 12);
     const Entidade& entidade(int empresa) const;
-    // Inserts one row: INSERT INTO tabela (colunas) VALUES (?, ...).
+    // Inserts one row: INSERT INTO tabela (colunas) VALUES (?, ...), each statement prepared once.
     void insere(const QString& tabela, const QStringList& colunas, const fb::Parametros& valores);
+    std::map<QString, fb::Comando> insercoes;
 };
 
 // The areas, in the order they run.

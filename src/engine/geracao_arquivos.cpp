@@ -123,6 +123,10 @@ public:
     {
         return g_.conexao_.banco().consulta(sql, parametros);
     }
+    void percorreSemRegistro(const QString& sql, const fb::Parametros& parametros, const fb::PorLote& porLote) override
+    {
+        g_.conexao_.banco().percorre(sql, parametros, TamanhoLote, porLote);
+    }
     void aguarde(const QString& texto, int posicao, int maximo) override { g_.obs_.aguarde(texto, posicao, maximo); }
 
 protected:
@@ -199,10 +203,10 @@ void Geracao::executaGerador(const Gerador& g)
     if (g.preparo)
         g.preparo(a);
     parcial_ = 0;
-    // One record per row. A table built in memory shows its size; rows of a query stream in
-    // batches, so the file's size never sits in memory, and the bar only counts them (busy until
-    // the first batch comes). "Cancelar" is heard before each record.
-    int maximo = 0;
+    // One record per row. The rows stream in batches, so the file's size never sits in memory,
+    // and the bar only counts them (busy until the first batch comes). "Cancelar" is heard before
+    // each record.
+    const int maximo = 0;
     obs_.progressoParcial(0, 0);
     const auto registros = [&](const fb::Resultado& lote) {
         if (parcial_ == 0 && !lote.vazio()) {
@@ -221,9 +225,7 @@ void Geracao::executaGerador(const Gerador& g)
         }
     };
     if (g.dados) {
-        const fb::Resultado r = g.dados(a);
-        maximo = int(r.tamanho());
-        registros(r);
+        g.dados(a, registros);
     } else {
         PercorreConsulta(g.consulta(*valores_), g.parametros ? g.parametros(*valores_) : fb::Parametros(), registros);
     }

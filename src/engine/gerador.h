@@ -26,8 +26,9 @@ struct Gerador {
     std::function<void(Arquivo& a)> oficio = {};
     // Runs after the gate and before the query (a filter to set, a run total to reset).
     std::function<void(Arquivo& a)> preparo = {};
-    // The rows when they do not come from `consulta` (a table built in memory).
-    std::function<fb::Resultado(Arquivo& a)> dados = {};
+    // The rows when they do not come from `consulta` (a table built from several queries), handed
+    // to `porLote` a batch at a time.
+    std::function<void(Arquivo& a, const fb::PorLote& porLote)> dados = {};
     // Runs after the last row, before the cover letter: writes the records a generator held back
     // until their group closed (a group's months are only complete when the next group starts).
     std::function<void(Arquivo& a)> fechamento = {};
@@ -98,6 +99,9 @@ public:
     // kept out of it.
     virtual void registraSql(const QString& texto) = 0;
     virtual fb::Resultado consultaSemRegistro(const QString& sql, const fb::Parametros& parametros = {}) = 0;
+    // The same, its rows handed over a batch at a time (a table as large as the data).
+    virtual void percorreSemRegistro(const QString& sql, const fb::Parametros& parametros,
+                                     const fb::PorLote& porLote) = 0;
     Gestor CarregaGestor(const QString& codlo);
 
     // The wait window of long work inside a generator.

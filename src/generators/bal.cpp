@@ -137,8 +137,8 @@ Gerador gerador302()
             },
         .preparo = [totais](Arquivo&) { totais->valores = {}; },
         .dados =
-            [](Arquivo& a) {
-                return TBalanceteDespesa::GeraQuadro(a, a.x.ListaEntidades, a.x.DataInicial, a.x.DataFinal);
+            [](Arquivo& a, const fb::PorLote& porLote) {
+                TBalanceteDespesa::Percorre(a, a.x.ListaEntidades, a.x.DataInicial, a.x.DataFinal, porLote);
             },
     };
 }
@@ -373,19 +373,11 @@ class BalanceteDiario {
 public:
     BalanceteDiario(const ChaveContabil& k, CamposDaAlocacao campos) : k_(k), campos_(campos) {}
 
-    // The key's fields of every allocation, court number first, formatted once.
-    void carregaAlocacoes(Arquivo& a)
-    {
-        alocacoes_.clear();
-        const fb::Resultado r = a.consulta(consultaAlocacoes(k_, false));
-        for (size_t i = 0; i < r.tamanho(); ++i)
-            guarda(fb::Linha(r, i));
-    }
-
     void recomeca()
     {
         conta_.reset();
         mes_.reset();
+        esquece();
     }
 
     // Columns: BALCO, CHAVE, ANO, MES, DEBITO, CREDITO, FICHA.
@@ -398,7 +390,7 @@ public:
             escreveMes(a);
             conta_ = balco;
             chave_ = chave;
-            const QStringList& alocacao = this->alocacao(a, r[6].inteiro());
+            const QStringList alocacao = this->alocacao(a, r[6].inteiro()).split(Separa);
             camposDaChave_ = a.comuns() << alocacao.front() << conta(r[0]) << alocacao.mid(1);
             saldo_ = Decimal();
         } else if (mes_ && (mes.ano != mes_->ano || mes.mes != mes_->mes)) {
@@ -410,8 +402,12 @@ public:
         soma(mes_->credito, r[5]);
     }
 
-    // The last month of the last key.
-    void fecha(Arquivo& a) { escreveMes(a); }
+    // The last month of the last key; the allocations' fields are not needed any more.
+    void fecha(Arquivo& a)
+    {
+        escreveMes(a);
+        esquece();
+    }
 
 private:
     struct Mes {
@@ -419,21 +415,47 @@ private:
         std::optional<Decimal> debito = {}, credito = {}; // null when no entry of the month had one
     };
 
-    const QStringList& guarda(const fb::Linha& r)
+    // The key's fields of every allocation, court number first, formatted once and kept as one
+    // text (a city has tens of thousands of allocations), read in batches on the first row.
+    void carregaAlocacoes(Arquivo& a)
     {
-        return alocacoes_[r[u"FICHA"].inteiro()] = QStringList{TCE_Numero(r[u"CODTCE"], 2)} << campos_(r);
+        alocacoes_.clear();
+        const QString sql = consultaAlocacoes(k_, false);
+        a.registraSql(cabecalhoSql(a.codigo(), a.descricao(), a.nome().toUpper()) + sql);
+        a.percorreSemRegistro(sql, {}, [this](const fb::Resultado& lote) {
+            for (size_t i = 0; i < lote.tamanho(); ++i)
+                guarda(fb::Linha(lote, i));
+        });
+        carregadas_ = true;
+    }
+
+    void esquece()
+    {
+        alocacoes_ = {};
+        carregadas_ = false;
+    }
+
+    const QString& guarda(const fb::Linha& r)
+    {
+        QStringList campos = QStringList{TCE_Numero(r[u"CODTCE"], 2)} << campos_(r);
+        for (QString& c : campos)
+            c.replace(Separa, QChar(0xFFFF)); // as foreign to the files, and cleaned from them the same way
+        return alocacoes_[r[u"FICHA"].inteiro()] = campos.join(Separa);
     }
 
     // An allocation created after the run loaded them is looked up on its own.
-    const QStringList& alocacao(Arquivo& a, int64_t ficha)
+    const QString& alocacao(Arquivo& a, int64_t ficha)
     {
+        if (!carregadas_)
+            carregaAlocacoes(a);
         if (const auto it = alocacoes_.constFind(ficha); it != alocacoes_.cend())
             return *it;
         const fb::Resultado r = a.consulta(consultaAlocacoes(k_, true), {ficha});
-        return r.vazio() ? guardaVazia(ficha) : guarda(fb::Linha(r, 0));
+        return r.vazio() ? (alocacoes_[ficha] = QString()) : guarda(fb::Linha(r, 0));
     }
 
-    const QStringList& guardaVazia(int64_t ficha) { return alocacoes_[ficha] = QStringList{QString()}; }
+    // Between the fields of an allocation as it is kept.
+    static constexpr QChar Separa = QChar(0x1F);
 
     // Accounts are equal as the statement sorts them: trailing blanks do not count.
     static QString semBrancosAoFim(const QString& t)
@@ -470,7 +492,8 @@ private:
 
     const ChaveContabil& k_;
     const CamposDaAlocacao campos_;
-    QHash<int64_t, QStringList> alocacoes_;
+    QHash<int64_t, QString> alocacoes_;
+    bool carregadas_ = false;
     std::optional<QString> conta_;
     int64_t chave_ = 0;
     QStringList camposDaChave_;
@@ -502,11 +525,7 @@ void bal::contabeisDiarios(Geradores& g, Forma forma)
             .codigo = codigo,
             .consulta = [&k](const ValoresExecucao& x) { return consultaContabilDiaria(x, k); },
             .registro = [balancete](Arquivo& a, const fb::Linha& r) { balancete->linha(a, r); },
-            .preparo =
-                [balancete](Arquivo& a) {
-                    balancete->recomeca();
-                    balancete->carregaAlocacoes(a);
-                },
+            .preparo = [balancete](Arquivo&) { balancete->recomeca(); },
             .fechamento = [balancete](Arquivo& a) { balancete->fecha(a); },
         });
     };

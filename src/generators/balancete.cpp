@@ -2,27 +2,26 @@
 
 #include "engine/formatadores.h"
 
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <functional>
 
 namespace {
 
-// A movement table joined to the allocation D its amounts belong to.
+// A movement table (`movimentos`), what in it points at the allocation its amounts belong to
+// (`ficha`), and the same joined to that allocation D (`de`).
 struct Fonte {
-    QString de, valor, data;
+    QString movimentos, ficha, valor, data;
+    QString de = movimentos + QStringLiteral(" INNER JOIN DESDIS D ON D.FICHA = ") + ficha;
 };
 
-const Fonte Alteracoes{QStringLiteral("DESALD S INNER JOIN DESDIS D ON D.FICHA = S.FICHA"), QStringLiteral("S.VALOR"),
+const Fonte Alteracoes{QStringLiteral("DESALD S"), QStringLiteral("S.FICHA"), QStringLiteral("S.VALOR"),
                        QStringLiteral("S.DTLAN")};
-const Fonte Empenhos{QStringLiteral("DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA"), QStringLiteral("E.VADEM"),
+const Fonte Empenhos{QStringLiteral("DESPES E"), QStringLiteral("E.FICHA"), QStringLiteral("E.VADEM"),
                      QStringLiteral("E.DATAE")};
-const Fonte Liquidacoes{QStringLiteral("VIEWLIQ L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP "
-                                       "INNER JOIN DESDIS D ON D.FICHA = P.FICHA"),
+const Fonte Liquidacoes{QStringLiteral("VIEWLIQ L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP"), QStringLiteral("P.FICHA"),
                         QStringLiteral("L.VADEM"), QStringLiteral("L.DATAE")};
-const Fonte Pagamentos{QStringLiteral("DESSUB L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP "
-                                      "INNER JOIN DESDIS D ON D.FICHA = P.FICHA"),
+const Fonte Pagamentos{QStringLiteral("DESSUB L INNER JOIN DESPES P ON P.PKEMP = L.PKEMP"), QStringLiteral("P.FICHA"),
                        QStringLiteral("L.VADEM"), QStringLiteral("L.DTPAG")};
 
 // The twenty movement columns of the table, in its order.
@@ -112,61 +111,109 @@ QString selecaoDaClasse()
     return l.join(QStringLiteral(", "));
 }
 
-// The key of a classification row or of a group of movements: its values as text, a null apart
-// from every text. Blanks at the end do not count, as in the database's comparisons.
-QString chaveDaClasse(const fb::Linha& r)
+// One row per classification with its budget.
+QString consultaDaClassificacao(const QString& empresa)
 {
-    QStringList partes;
-    for (const auto& coluna : colunasDaClasse()) {
-        const fb::Valor& valor = r[coluna.first];
-        if (valor.nulo()) {
-            partes << QStringLiteral("\x01");
-            continue;
-        }
-        QString v = valor.texto();
-        while (v.endsWith(u' '))
-            v.chop(1);
-        partes << v;
-    }
-    return partes.join(QChar(0x1F));
+    return QStringLiteral("SELECT ") + selecaoDaClasse()
+           + QStringLiteral(", SUM(D.DOTAC) AS DOTAC "
+                            "FROM DESDIS D "
+                            "INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
+                            "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+                            "INNER JOIN TABPROJATIV P ON P.PROJATIV = D.PROJATIV")
+           + JuncaoFontes + QStringLiteral(" WHERE D.EXTRA = 'N' AND D.EMPRESA IN (") + empresa
+           + QStringLiteral(") GROUP BY 1,2,3,4,5,6,7,8,9,10,11");
 }
 
-// Every movement of the run's budget allocations up to the end of the month, in one grouped query
-// per movement table, by classification.
-QHash<QString, Valores> movimentosAgrupados(Arquivo& a, const QString& empresa, const QString& inicio,
-                                            const QString& fim)
+// The whole table in one statement, in the order of its index: the budget of every classification
+// and, beside it, the movements of its allocations, added up by classification. Movements whose
+// classification gives no row (an element, entity or project/activity not registered) are left
+// out. The rows stream: nothing of the table sits in memory.
+QString consultaDoQuadro(const QString& empresa, const QString& inicio, const QString& fim)
 {
     const int chave = int(colunasDaClasse().size());
     QString grupo;
     for (int i = 1; i <= chave; ++i)
         grupo += (i > 1 ? QStringLiteral(", ") : QString()) + QString::number(i);
-    QHash<QString, Valores> porChave;
+    const QString filtro = QStringLiteral("D.EXTRA = 'N' AND D.EMPRESA IN (") + empresa + QStringLiteral(")");
+    // Each branch: the classification, the budget, the twenty movements and whether it is a
+    // classification row.
+    QStringList ramos;
+    {
+        QStringList zeros;
+        for (size_t i = 0; i < TotalMovimentos; ++i)
+            zeros << QStringLiteral("0");
+        ramos << QStringLiteral("SELECT C.*, ") + zeros.join(u',') + QStringLiteral(", 1 FROM (")
+                     + consultaDaClassificacao(empresa) + QStringLiteral(") C");
+    }
+    // The movements summed by allocation first, each table on its own, then by classification:
+    // the allocation and its source are looked up once per allocation, not once per movement.
+    QStringList porFicha, movimentos, somasPorFicha;
     for (const Fonte* f : {&Alteracoes, &Empenhos, &Liquidacoes, &Pagamentos}) {
         QStringList somas;
-        std::vector<size_t> movimentos;
         for (size_t i = 0; i < TotalMovimentos; ++i) {
             const Coluna& c = colunas()[i];
-            if (c.fonte != f)
+            if (c.fonte != f) {
+                somas << QStringLiteral("0");
                 continue;
+            }
             const QString periodo = c.doMes ? QStringLiteral(" AND ") + f->data + QStringLiteral(" >= ") + inicio : QString();
             somas << QStringLiteral("SUM(CASE WHEN ") + c.condicao + periodo + QStringLiteral(" THEN ") + f->valor
-                         + QStringLiteral(" ELSE 0 END)") + (c.negativo ? QStringLiteral(" * -1") : QString())
-                         + QStringLiteral(" AS ") + c.apelido;
-            movimentos.push_back(i);
+                         + QStringLiteral(" ELSE 0 END)") + (c.negativo ? QStringLiteral(" * -1") : QString());
         }
-        const fb::Resultado r = a.consultaSemRegistro(
-            QStringLiteral("SELECT ") + selecaoDaClasse() + QStringLiteral(", ") + somas.join(QStringLiteral(", "))
-            + QStringLiteral(" FROM ") + f->de + JuncaoFontes + QStringLiteral(" WHERE ") + f->data
-            + QStringLiteral(" <= ") + fim + QStringLiteral(" AND D.EXTRA = 'N' AND D.EMPRESA IN (") + empresa
-            + QStringLiteral(") GROUP BY ") + grupo);
-        for (size_t l = 0; l < r.tamanho(); ++l) {
-            const fb::Linha linha(r, l);
-            Valores& v = porChave[chaveDaClasse(linha)];
-            for (size_t j = 0; j < movimentos.size(); ++j)
-                v[movimentos[j]] += linha[chave + int(j)].decimal();
-        }
+        porFicha << QStringLiteral("SELECT ") + f->ficha + QStringLiteral(", ") + somas.join(QStringLiteral(", "))
+                        + QStringLiteral(" FROM ") + f->movimentos + QStringLiteral(" WHERE ") + f->data
+                        + QStringLiteral(" <= ") + fim + QStringLiteral(" GROUP BY 1");
     }
-    return porChave;
+    for (const Coluna& c : colunas()) {
+        movimentos << c.apelido;
+        somasPorFicha << QStringLiteral("SUM(M.") + c.apelido + u')';
+    }
+    ramos << QStringLiteral("SELECT ") + selecaoDaClasse() + QStringLiteral(", 0, ") + somasPorFicha.join(QStringLiteral(", "))
+                 + QStringLiteral(", 0 FROM (") + porFicha.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") M (FICHA, ")
+                 + movimentos.join(QStringLiteral(", ")) + QStringLiteral(") INNER JOIN DESDIS D ON D.FICHA = M.FICHA")
+                 + JuncaoFontes + QStringLiteral(" WHERE ") + filtro + QStringLiteral(" GROUP BY ") + grupo;
+    QStringList nomes, externas;
+    for (const auto& [nome, expressao] : colunasDaClasse()) {
+        nomes << nome;
+        externas << QStringLiteral("Q.") + nome;
+    }
+    QStringList somas = {QStringLiteral("SUM(Q.DOTAC) AS DOTAC")};
+    nomes << QStringLiteral("DOTAC");
+    for (const Coluna& c : colunas()) {
+        nomes << c.apelido;
+        somas << QStringLiteral("SUM(Q.") + c.apelido + QStringLiteral(") AS ") + c.apelido;
+    }
+    nomes << QStringLiteral("CLASSE");
+    // The index's order over the table's fields as the rows become them (texts cut to their size,
+    // the unit a number when it is one: nulls, then numbers, then texts); rows equal on it in the
+    // order of their whole classification.
+    const QString unidadeNumerica = QStringLiteral("TRIM(Q.UNIDADE) SIMILAR TO '(\\+|\\-)?[0-9]+' ESCAPE '\\'");
+    // Texts compare as the program compares them: a blank at the end counts, a shorter text that
+    // begins another comes first.
+    const auto texto = [](const QString& campo, int inicio, int tamanho) {
+        const QString parte = QStringLiteral("SUBSTRING(Q.%1 FROM %2 FOR %3)").arg(campo).arg(inicio).arg(tamanho);
+        return parte + QStringLiteral(", CHAR_LENGTH(") + parte + u')';
+    };
+    const QStringList ordem = {
+        texto(QStringLiteral("ORGAO"), 1, 2),
+        QStringLiteral("CASE WHEN Q.UNIDADE IS NULL THEN 0 WHEN ") + unidadeNumerica + QStringLiteral(" THEN 1 ELSE 2 END"),
+        QStringLiteral("CASE WHEN ") + unidadeNumerica + QStringLiteral(" THEN CAST(TRIM(Q.UNIDADE) AS BIGINT) END"),
+        texto(QStringLiteral("UNIDADE"), 1, 2),
+        QStringLiteral("Q.EMPRESA"),
+        texto(QStringLiteral("FUNCAO"), 1, 2),
+        texto(QStringLiteral("SUBFUNCAO"), 1, 3),
+        texto(QStringLiteral("PROGRAMA"), 1, 4),
+        texto(QStringLiteral("PROJATIV"), 2, 3),
+        texto(QStringLiteral("ACAO"), 1, 4),
+        texto(QStringLiteral("CATEC"), 1, 12),
+        texto(QStringLiteral("GrupoFonte"), 1, 1),
+        texto(QStringLiteral("EspecFonte"), 1, 2),
+    };
+    return QStringLiteral("SELECT ") + externas.join(QStringLiteral(", ")) + QStringLiteral(", ")
+           + somas.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + ramos.join(QStringLiteral(" UNION ALL "))
+           + QStringLiteral(") Q (") + nomes.join(QStringLiteral(", ")) + QStringLiteral(") GROUP BY ")
+           + externas.join(QStringLiteral(", ")) + QStringLiteral(" HAVING MAX(Q.CLASSE) = 1 ORDER BY ")
+           + ordem.join(QStringLiteral(", ")) + QStringLiteral(", ") + externas.join(QStringLiteral(", "));
 }
 
 // The movements of one classification row, one aggregate query per column.
@@ -274,20 +321,24 @@ public:
 
     fb::Resultado classificacao(const QString& empresa)
     {
-        const QString sql = QStringLiteral("SELECT ") + selecaoDaClasse()
-                            + QStringLiteral(", SUM(D.DOTAC) AS DOTAC "
-                                             "FROM DESDIS D "
-                                             "INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
-                                             "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-                                             "INNER JOIN TABPROJATIV P ON P.PROJATIV = D.PROJATIV")
-                            + JuncaoFontes + QStringLiteral(" WHERE D.EXTRA = 'N' AND D.EMPRESA IN (") + empresa
-                            + QStringLiteral(") GROUP BY 1,2,3,4,5,6,7,8,9,10,11");
+        const QString sql = consultaDaClassificacao(empresa);
         // the builder's own heading names the file without its month
         a_.registraSql(cabecalhoSql(a_.codigo(), a_.descricao(), QStringLiteral("BD.BAL")) + sql);
         fb::Resultado r = a_.consultaSemRegistro(sql);
         if (!r.vazio())
             a_.aguarde(TextoAguarde, 0, int(r.tamanho()));
         return r;
+    }
+
+    // How many rows the table will have: the gauge's maximum.
+    void conta(const QString& empresa)
+    {
+        total_ = int(a_.consultaSemRegistro(QStringLiteral("SELECT COUNT(*) FROM (") + consultaDaClassificacao(empresa)
+                                            + u')')
+                         .valor(0, 0)
+                         .inteiro());
+        if (total_ > 0)
+            a_.aguarde(TextoAguarde, 0, total_);
     }
 
     // Allocations whose element, entity or project/activity is not registered have no row: each
@@ -322,6 +373,24 @@ public:
         }
     }
 
+    // A batch of the one statement's rows as rows of the table.
+    fb::Resultado lote(const fb::Resultado& linhas)
+    {
+        const int primeiro = int(colunasDaClasse().size()) + 1; // after the classification and DOTAC
+        std::vector<std::vector<fb::Valor>> quadro;
+        quadro.reserve(linhas.tamanho());
+        for (size_t i = 0; i < linhas.tamanho(); ++i) {
+            const fb::Linha c(linhas, i);
+            Valores v;
+            for (size_t m = 0; m < TotalMovimentos; ++m)
+                v[m] = c[primeiro + int(m)].decimal();
+            quadro.push_back(linhaDoQuadro(c, v, referencia_));
+            ++feitas_;
+            a_.aguarde(TextoAguarde, feitas_, std::max(total_, feitas_));
+        }
+        return fb::Resultado(TBalanceteDespesa::campos(), std::move(quadro));
+    }
+
     fb::Resultado quadro(const fb::Resultado& classes, const std::function<Valores(const fb::Linha&)>& movimentos)
     {
         std::vector<std::vector<fb::Valor>> linhas;
@@ -346,6 +415,7 @@ public:
 private:
     Arquivo& a_;
     QString referencia_;
+    int total_ = 0, feitas_ = 0;
 };
 
 } // namespace
@@ -364,15 +434,27 @@ const QStringList& TBalanceteDespesa::campos()
     return lista;
 }
 
+void TBalanceteDespesa::Percorre(Arquivo& a, const QString& EMPRESA, const QString& DataInicial,
+                                 const QString& DataFinal, const fb::PorLote& porLote)
+{
+    Construcao construcao(a, DataInicial);
+    construcao.conta(EMPRESA);
+    construcao.alocacoesSemCadastro(EMPRESA);
+    const QString sql = consultaDoQuadro(EMPRESA, DataInicial, DataFinal);
+    // the builder's own heading names the file without its month
+    a.registraSql(cabecalhoSql(a.codigo(), a.descricao(), QStringLiteral("BD.BAL")) + sql);
+    a.percorreSemRegistro(sql, {}, [&](const fb::Resultado& linhas) { porLote(construcao.lote(linhas)); });
+}
+
 fb::Resultado TBalanceteDespesa::GeraQuadro(Arquivo& a, const QString& EMPRESA, const QString& DataInicial,
                                              const QString& DataFinal)
 {
-    Construcao construcao(a, DataInicial);
-    const fb::Resultado classes = construcao.classificacao(EMPRESA);
-    construcao.alocacoesSemCadastro(EMPRESA);
-    const QHash<QString, Valores> movimentos =
-        classes.vazio() ? QHash<QString, Valores>() : movimentosAgrupados(a, EMPRESA, DataInicial, DataFinal);
-    return construcao.quadro(classes, [&](const fb::Linha& c) { return movimentos.value(chaveDaClasse(c)); });
+    std::vector<std::vector<fb::Valor>> quadro;
+    Percorre(a, EMPRESA, DataInicial, DataFinal, [&](const fb::Resultado& lote) {
+        for (size_t i = 0; i < lote.tamanho(); ++i)
+            quadro.push_back(lote.linha(i));
+    });
+    return fb::Resultado(campos(), std::move(quadro));
 }
 
 fb::Resultado TBalanceteDespesa::GeraQuadroPorLinha(Arquivo& a, const QString& EMPRESA, const QString& DataInicial,

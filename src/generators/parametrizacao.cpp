@@ -90,7 +90,7 @@ Gerador semFonte(const QString& codigo)
         .codigo = codigo,
         .consulta = {},
         .registro = {}, // no row ever comes
-        .dados = [](Arquivo&) { return fb::Resultado(); },
+        .dados = [](Arquivo&, const fb::PorLote&) {},
     };
 }
 

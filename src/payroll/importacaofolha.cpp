@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace folha {
 
 bool mesValido(const QString& mes)
@@ -22,25 +24,21 @@ namespace {
 
 bool tresDigitos(const QString& texto)
 {
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]{3}$"));
-    return digitos.match(texto).hasMatch();
+    return texto.size() == 3 && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// The lines of a file's text: LF or CR LF ends a line; the end of the last line needs none.
-QStringList linhasDoTexto(const QString& texto)
-{
-    QStringList linhas = texto.split(u'\n');
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    for (QString& l : linhas) {
-        if (l.endsWith(u'\r'))
-            l.chop(1);
+// Where the items every line is checked by sit in a record (0-based).
+struct ItensConferidos {
+    explicit ItensConferidos(const Registro& r)
+        : tipo(r.posicao(u"TPDOCUMENT") - 1), referencia(r.posicao(u"DTREFEDOCU") - 1), municipio(r.posicao(u"CDTCMCE") - 1)
+    {
     }
-    return linhas;
-}
+    qsizetype tipo, referencia, municipio;
+};
 
 // The faults of one line's items against its record, the month and the municipality.
-QStringList confere(const Registro& r, QStringList& itens, const QString& periodo, QString& municipio)
+QStringList confere(const Registro& r, const ItensConferidos& p, QStringList& itens, const QString& periodo,
+                    QString& municipio)
 {
     const qsizetype esperado = qsizetype(r.campos.size());
     // A comma ending the line leaves one empty item past the last field.
@@ -54,14 +52,13 @@ QStringList confere(const Registro& r, QStringList& itens, const QString& period
                     .arg(r.codigo)
                     .arg(esperado)};
     QStringList falhas;
-    const auto item = [&](const char* coluna) { return itens.at(r.posicao(QString::fromLatin1(coluna)) - 1); };
-    if (item("TPDOCUMENT") != r.codigo)
+    if (itens.at(p.tipo) != r.codigo)
         falhas << QStringLiteral("Tipo de documento (TPDOCUMENT) \"%1\" num arquivo do registro %2.")
-                      .arg(item("TPDOCUMENT"), r.codigo);
-    if (item("DTREFEDOCU") != periodo)
+                      .arg(itens.at(p.tipo), r.codigo);
+    if (itens.at(p.referencia) != periodo)
         falhas << QStringLiteral("Mês de referência (DTREFEDOCU) \"%1\" diferente do mês escolhido, %2.")
-                      .arg(item("DTREFEDOCU"), periodo);
-    const QString cdtcmce = item("CDTCMCE");
+                      .arg(itens.at(p.referencia), periodo);
+    const QString& cdtcmce = itens.at(p.municipio);
     if (!tresDigitos(cdtcmce))
         falhas << QStringLiteral("Código do município (CDTCMCE) \"%1\" inválido: deve ter 3 dígitos.").arg(cdtcmce);
     else if (municipio.isEmpty())
@@ -112,6 +109,8 @@ QString insercao(const Registro& r)
         .arg(r.tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
 }
 
+const QString NadaGravado = QStringLiteral("Nada foi gravado: o mês ficou como estava.");
+
 QString nomeDoArquivo(const ArquivoFolha& a)
 {
     return QFileInfo(a.caminho).fileName();
@@ -119,7 +118,8 @@ QString nomeDoArquivo(const ArquivoFolha& a)
 
 } // namespace
 
-ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio)
+ArquivoFolha percorreArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio,
+                             const PorRegistro& porRegistro)
 {
     ArquivoFolha a;
     a.registro = &r;
@@ -130,28 +130,48 @@ ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString&
         a.falhas.push_back({0, QStringLiteral("Não foi possível ler o arquivo: ") + f.errorString()});
         return a;
     }
-    const QStringList linhas = linhasDoTexto(win1252::decodifica(f.readAll()));
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const int numero = int(i) + 1;
-        if (const qsizetype nulo = linhas[i].indexOf(QChar(0)); nulo >= 0) {
+    const ItensConferidos conferidos(r);
+    // LF or CR LF ends a line; the end of the last line needs none.
+    for (int numero = 1; !f.atEnd(); ++numero) {
+        QByteArray bytes = f.readLine();
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        const QString linha = win1252::decodifica(bytes);
+        if (const qsizetype nulo = linha.indexOf(QChar(0)); nulo >= 0) {
             a.falhas.push_back({numero, QStringLiteral("A linha contém o caractere nulo (NUL) na posição %1: o "
                                                        "arquivo está danificado; gere-o de novo no sistema da folha.")
                                             .arg(nulo + 1)});
             continue;
         }
-        LinhaDividida d = divideLinhaSim(linhas[i]);
+        LinhaDividida d = divideLinhaSim(linha);
         if (!d.erro.isEmpty()) {
             a.falhas.push_back({numero, d.erro});
             continue;
         }
         tiraPrimeiraVirgula(r, d.itens);
-        const QStringList falhas = confere(r, d.itens, periodo, municipio);
+        const QStringList falhas = confere(r, conferidos, d.itens, periodo, municipio);
         for (const QString& motivo : falhas)
             a.falhas.push_back({numero, motivo});
-        if (falhas.isEmpty())
-            a.linhas.push_back(d.itens);
+        if (falhas.isEmpty()) {
+            ++a.lidas;
+            if (porRegistro)
+                porRegistro(numero, d.itens);
+        }
     }
+    if (f.error() != QFileDevice::NoError)
+        a.falhas.push_back({0, QStringLiteral("Não foi possível ler o arquivo até o fim: ") + f.errorString()});
     a.situacao = a.falhas.empty() ? SituacaoArquivo::Lido : SituacaoArquivo::Recusado;
+    return a;
+}
+
+ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio)
+{
+    std::vector<QStringList> linhas;
+    ArquivoFolha a = percorreArquivo(r, caminho, periodo, municipio,
+                                     [&linhas](int, const QStringList& itens) { linhas.push_back(itens); });
+    a.linhas = std::move(linhas);
     return a;
 }
 
@@ -181,7 +201,7 @@ ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, co
     for (const Registro& r : registros()) {
         const QString caminho = arquivos::localiza(pedido.pasta, r.nomeArquivo(pedido.ano, pedido.mes));
         if (QFileInfo(caminho).isFile()) {
-            res.arquivos.push_back(leArquivo(r, caminho, periodo, res.municipio));
+            res.arquivos.push_back(percorreArquivo(r, caminho, periodo, res.municipio, {}));
             presente = true;
             recusado = recusado || res.arquivos.back().situacao == SituacaoArquivo::Recusado;
         } else {
@@ -202,6 +222,8 @@ ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, co
     }
 
     // 2. One transaction: the month of this municipality is replaced, table by table, or nothing is.
+    // Each file is read again, a line at a time, and its records stored as they are read: the month
+    // never sits in memory. A file changed since it was checked fails its line and stores nothing.
     fb::Transacao t = banco.inicia();
     const fb::Parametros entrega = {res.municipio, periodo};
     for (ArquivoFolha& a : res.arquivos) {
@@ -223,17 +245,29 @@ ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, co
                 }
                 t.executa(QStringLiteral("DELETE FROM ") + r.tabela + filtro, entrega);
             }
-            const QString sql = insercao(r);
-            for (const QStringList& itens : a.linhas) {
-                ++linha;
-                t.executa(sql, fb::Parametros(itens.begin(), itens.end()));
+            fb::Comando insere = t.prepara(insercao(r));
+            fb::Parametros valores;
+            QString municipio = res.municipio;
+            const ArquivoFolha relido =
+                percorreArquivo(r, a.caminho, periodo, municipio, [&](int numero, const QStringList& itens) {
+                    linha = numero;
+                    valores.assign(itens.begin(), itens.end());
+                    insere.executa(valores);
+                });
+            if (relido.situacao != SituacaoArquivo::Lido || relido.lidas != a.lidas) {
+                t.desfaz();
+                a.situacao = SituacaoArquivo::Recusado;
+                a.falhas = relido.falhas;
+                a.falhas.push_back({0, QStringLiteral("O arquivo mudou durante a importação; importe-o de novo.")});
+                res.erro = NadaGravado;
+                return res;
             }
         } catch (const fb::Erro& e) {
             t.desfaz();
             if (linha > 0 && e.doValor()) {
                 a.situacao = SituacaoArquivo::Recusado;
                 a.falhas.push_back({linha, QStringLiteral("O banco de dados recusou o registro: ") + e.mensagem()});
-                res.erro = QStringLiteral("Nada foi gravado: o mês ficou como estava.");
+                res.erro = NadaGravado;
             } else {
                 // Not the file's fault: the database itself failed.
                 res.erroBanco = e;

@@ -1,7 +1,8 @@
 #pragma once
 // The import of the month's payroll files (.CPF) into SIM951 to SIM959. All nine files are read
 // and checked before anything is stored; then, in one transaction, each present file replaces the
-// month's rows of its municipality and adds its records. Any fault leaves the database as it was
+// month's rows of its municipality and adds its records, read again a line at a time and stored
+// through one prepared statement per table. Any fault leaves the database as it was
 // and names the file, the line and the reason. Each item is stored without its first comma (the
 // payroll files' thousands separator), except the agent's address of 951, kept as written.
 
@@ -41,9 +42,10 @@ struct ArquivoFolha {
     const Registro* registro = nullptr;
     QString caminho;
     SituacaoArquivo situacao = SituacaoArquivo::Ausente;
-    std::vector<QStringList> linhas; // the records' items, one list per line
+    std::vector<QStringList> linhas; // the records' items, one list per line (leArquivo only)
     std::vector<Falha> falhas;
-    int registros() const { return int(linhas.size()); }
+    int lidas = 0; // sound records read
+    int registros() const { return lidas; }
 };
 
 struct ResultadoImportacao {
@@ -67,8 +69,14 @@ struct ResultadoImportacao {
 // Files checked (0..9) and total steps, after each step.
 using Progresso = std::function<void(int feitos, int total, const ArquivoFolha& arquivo)>;
 
-// Reads one file and checks every line against its record and the month. `municipio` is the
-// municipality of the records read so far (empty at first): every record must carry the same.
+// Reads one file a line at a time and checks every line against its record and the month.
+// `municipio` is the municipality of the records read so far (empty at first): every record must
+// carry the same. Each sound record's items go to `porRegistro` (with the line's number) as it is
+// read; nothing of the file is kept.
+using PorRegistro = std::function<void(int linha, const QStringList& itens)>;
+ArquivoFolha percorreArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio,
+                             const PorRegistro& porRegistro);
+// The same, keeping the sound records' items in `linhas`.
 ArquivoFolha leArquivo(const Registro& r, const QString& caminho, const QString& periodo, QString& municipio);
 
 ResultadoImportacao importa(fb::Banco& banco, const PedidoImportacao& pedido, const Progresso& progresso = {});

@@ -281,6 +281,7 @@ void TfrmGeraArquivoTXT::terminaExecucao(const ResultadoGeracao& resultado)
     trabalhador_->wait();
     delete trabalhador_;
     trabalhador_ = nullptr;
+    ponte_.descarrega();
     if (aguarde_)
         aguarde_->hide();
     // the record bar belongs to the file being written: with the run over it is empty (the last

@@ -1,7 +1,9 @@
 #include "geracaoexecucao.h"
 
 #include <QThread>
+#include <QTimer>
 #include <memory>
+#include <utility>
 
 ObservadorNaInterface::ObservadorNaInterface(QObject& contexto, Observador& destino)
     : contexto_(contexto), destino_(destino)
@@ -57,10 +59,32 @@ void ObservadorNaInterface::move(Barra& barra, int posicao, int maximo, Atualiza
     barra.maximo = maximo;
     if (barra.pendente.exchange(true))
         return;
-    posta([this, &barra, atualiza] {
+    posta([this, &barra, atualiza] { mostra(barra, atualiza); });
+}
+
+void ObservadorNaInterface::mostra(Barra& barra, AtualizaBarra atualiza)
+{
+    barra.mostrada = barra.posicao;
+    barra.maximoMostrado = barra.maximo;
+    (destino_.*atualiza)(barra.mostrada, barra.maximoMostrado);
+    // The bar stays as it is for a moment; a value that came meanwhile is shown after it.
+    QTimer::singleShot(Intervalo, &contexto_, [this, &barra, atualiza] {
         barra.pendente = false;
-        (destino_.*atualiza)(barra.posicao, barra.maximo);
+        if (barra.posicao != barra.mostrada || barra.maximo != barra.maximoMostrado)
+            move(barra, barra.posicao, barra.maximo, atualiza);
     });
+}
+
+void ObservadorNaInterface::descarrega()
+{
+    for (const auto& [barra, atualiza] : {std::pair{&total_, &Observador::progressoTotal},
+                                          std::pair{&parcial_, &Observador::progressoParcial}}) {
+        if (barra->posicao == barra->mostrada && barra->maximo == barra->maximoMostrado)
+            continue;
+        barra->mostrada = barra->posicao;
+        barra->maximoMostrado = barra->maximo;
+        (destino_.*atualiza)(barra->mostrada, barra->maximoMostrado);
+    }
 }
 
 void ObservadorNaInterface::mensagem(Icone icone, const QString& titulo, const QString& texto, Foco foco)
@@ -88,7 +112,21 @@ void ObservadorNaInterface::statusLimpo()
 
 void ObservadorNaInterface::erroRegistrado(const RegistroErro& erro, const QString& contador)
 {
-    posta([=, this] { destino_.erroRegistrado(erro, contador); });
+    const std::lock_guard trava(mutexErros_);
+    erros_.emplace_back(erro, contador);
+    if (erros_.size() == 1)
+        posta([this] { entregaErros(); });
+}
+
+void ObservadorNaInterface::entregaErros()
+{
+    std::vector<std::pair<RegistroErro, QString>> chegados;
+    {
+        const std::lock_guard trava(mutexErros_);
+        chegados.swap(erros_);
+    }
+    for (const auto& [erro, contador] : chegados)
+        destino_.erroRegistrado(erro, contador);
 }
 
 void ObservadorNaInterface::progressoTotal(int posicao, int maximo)
@@ -113,7 +151,21 @@ void ObservadorNaInterface::sql(const QString& texto)
 
 void ObservadorNaInterface::aguarde(const QString& texto, int posicao, int maximo)
 {
-    posta([=, this] { destino_.aguarde(texto, posicao, maximo); });
+    const std::lock_guard trava(mutexAguarde_);
+    aguarde_.texto = texto;
+    aguarde_.posicao = posicao;
+    aguarde_.maximo = maximo;
+    if (std::exchange(aguarde_.pendente, true))
+        return;
+    posta([this] {
+        Aguarde a;
+        {
+            const std::lock_guard trava(mutexAguarde_);
+            a = aguarde_;
+            aguarde_.pendente = false;
+        }
+        destino_.aguarde(a.texto, a.posicao, a.maximo);
+    });
 }
 
 void ObservadorNaInterface::mostraErros()

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 class ObservadorNaInterface final : public Observador {
 public:
@@ -19,6 +20,9 @@ public:
     // The screen is going away: a worker waiting for an answer gets "no" at once, and later
     // messages and questions are not shown.
     void encerra();
+    // The run is over (on the interface thread): the bars take their last values now, not after
+    // their pause.
+    void descarrega();
 
     void mensagem(Icone icone, const QString& titulo, const QString& texto, Foco foco) override;
     bool confirma(const QString& titulo, const QString& texto) override;
@@ -33,12 +37,21 @@ public:
     void mostraErros() override;
 
 private:
-    // A progress bar moves after every record: only its latest value travels, one update at a time.
+    // A progress bar moves after every record: only its latest value travels, at most one update
+    // per Intervalo, and the last value always arrives.
     struct Barra {
         std::atomic<int> posicao = 0, maximo = 0;
         std::atomic<bool> pendente = false;
+        int mostrada = -1, maximoMostrado = -1; // interface thread only
     };
     using AtualizaBarra = void (Observador::*)(int, int);
+    static constexpr int Intervalo = 50; // ms
+    // The wait window's gauge: the same, with its text.
+    struct Aguarde {
+        QString texto;
+        int posicao = 0, maximo = 0;
+        bool pendente = false;
+    };
 
     template <class F>
     void posta(F&& f);
@@ -46,6 +59,8 @@ private:
     template <class F>
     bool espera(F&& f);
     void move(Barra& barra, int posicao, int maximo, AtualizaBarra atualiza);
+    void mostra(Barra& barra, AtualizaBarra atualiza);
+    void entregaErros();
 
     QObject& contexto_;
     Observador& destino_;
@@ -53,4 +68,9 @@ private:
     std::condition_variable respondido_;
     bool encerrado_ = false;
     Barra total_, parcial_;
+    // Error rows wait here and cross over together: a file with thousands of them is one update.
+    std::mutex mutexErros_;
+    std::vector<std::pair<RegistroErro, QString>> erros_;
+    std::mutex mutexAguarde_;
+    Aguarde aguarde_;
 };

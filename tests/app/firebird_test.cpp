@@ -30,6 +30,47 @@ TEST_F(Firebird, ParametrosSaoDadosNuncaTextoSql)
     EXPECT_EQ(r.valor(1, u"NOME").texto(), u"São João d'Água");
 }
 
+// A statement prepared once takes each run's own values, whatever their kind, and belongs to its
+// transaction: rolled back, nothing of it stays.
+TEST_F(Firebird, ComandoPreparadoRodaMuitasVezes)
+{
+    fb::Banco& b = inst.administrador();
+    {
+        fb::Transacao t = b.inicia();
+        fb::Comando insere = t.prepara(QStringLiteral("INSERT INTO T (ID, NOME, VALOR, DIA, MEMO) VALUES (?, ?, ?, ?, ?)"));
+        insere.executa({1, QStringLiteral("Ação"), *Decimal::analisa(u"10.50"), QDate(2026, 3, 31), QStringLiteral("a")});
+        insere.executa({QStringLiteral("2"), fb::Valor(), QStringLiteral("7.25"), fb::Valor(), fb::Valor()});
+        insere.executa({3, 42, 3, QStringLiteral("2026-01-02"), QString(9000, u'x')});
+        EXPECT_THROW(insere.executa({4}), fb::Erro) << "one value for five parameters";
+        EXPECT_THROW(insere.executa({1, QStringLiteral("de novo"), fb::Valor(), fb::Valor(), fb::Valor()}), fb::Erro)
+            << "the key is taken";
+        t.confirma();
+    }
+    const fb::Resultado r = b.consulta(QStringLiteral("SELECT ID, NOME, VALOR, DIA, MEMO FROM T ORDER BY ID"));
+    ASSERT_EQ(r.tamanho(), 3u);
+    EXPECT_EQ(r.valor(0, u"NOME").texto(), u"Ação");
+    EXPECT_EQ(r.valor(0, u"VALOR").decimal().texto(2), u"10.50");
+    EXPECT_EQ(r.valor(0, u"DIA").data(), QDate(2026, 3, 31));
+    EXPECT_TRUE(r.valor(1, u"NOME").nulo());
+    EXPECT_EQ(r.valor(1, u"VALOR").decimal().texto(2), u"7.25");
+    EXPECT_TRUE(r.valor(1, u"DIA").nulo());
+    EXPECT_EQ(r.valor(2, u"NOME").texto(), u"42");
+    EXPECT_EQ(r.valor(2, u"VALOR").decimal().texto(2), u"3.00");
+    EXPECT_EQ(r.valor(2, u"DIA").data(), QDate(2026, 1, 2));
+    EXPECT_EQ(r.valor(2, u"MEMO").texto(), QString(9000, u'x'));
+
+    {
+        fb::Transacao t = b.inicia();
+        fb::Comando insere = t.prepara(QStringLiteral("INSERT INTO T (ID) VALUES (?)"));
+        insere.executa({10});
+        t.desfaz();
+    }
+    EXPECT_EQ(b.consulta(QStringLiteral("SELECT COUNT(*) FROM T")).valor(0, 0).inteiro(), 3);
+
+    fb::Transacao t = b.inicia();
+    EXPECT_THROW(t.prepara(QStringLiteral("SELECT ID FROM T")), fb::Erro) << "a prepared statement returns no rows";
+}
+
 // A long query comes in batches, in order, each handed over as it is fetched.
 TEST_F(Firebird, PercorreEntregaAsLinhasEmLotes)
 {

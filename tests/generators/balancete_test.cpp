@@ -21,9 +21,9 @@ struct Quadro {
     {
         geradores.adiciona({.codigo = u"302"_s,
                             .registro = [](Arquivo&, const fb::Linha&) {},
-                            .dados = [this](Arquivo& a) {
+                            .dados = [this](Arquivo& a, const fb::PorLote& porLote) {
                                 tabela = constroi(a, a.x.ListaEntidades, a.x.DataInicial, a.x.DataFinal);
-                                return tabela;
+                                porLote(tabela);
                             }});
     }
     fb::Resultado monta(const QString& mes, Construtor c, bool consolidar = false)
@@ -145,7 +145,7 @@ ResultadoGeracao executaCom(Quadro& q, Observador& observador)
 
 } // namespace
 
-TEST(Balancete, JanelaDeEsperaPorLinhaSoAClassificacaoNoLogEJanelaFechadaNoErro)
+TEST(Balancete, JanelaDeEsperaPorLinhaSoAConsultaDoQuadroNoLogEJanelaFechadaNoErro)
 {
     Quadro q;
     q.t.instalacao.executaArquivo(u"generators/fixtures/bal_despesa.sql"_s);
@@ -161,9 +161,12 @@ TEST(Balancete, JanelaDeEsperaPorLinhaSoAClassificacaoNoLogEJanelaFechadaNoErro)
     EXPECT_EQ(espiao.aguardes[5].texto, texto);
     EXPECT_EQ(espiao.aguardes[5].posicao, 4);
     EXPECT_EQ(espiao.aguardes[6].maximo, 0);
+    // the one statement that reads the table, under the builder's own heading; the row count and
+    // the allocations left out stay out of the log
     EXPECT_TRUE(espiao.log.startsWith(
-        u"\n-- ############ 302 - BALANCETES DE DESPESAS ORÇAMENTÁRIAS (BD.BAL) ############\n\nSELECT D.ORGAO AS ORGAO, D.UNIDADE AS UNIDADE, D.EMPRESA AS EMPRESA"_s));
-    EXPECT_EQ(espiao.log.count(u"-- ############"_s), 1); // the movement queries stay out of the log
+        u"\n-- ############ 302 - BALANCETES DE DESPESAS ORÇAMENTÁRIAS (BD.BAL) ############\n\nSELECT Q.ORGAO, Q.UNIDADE, Q.EMPRESA"_s));
+    EXPECT_TRUE(espiao.log.contains(u"UNION ALL"_s));
+    EXPECT_EQ(espiao.log.count(u"-- ############"_s), 1);
 
     // a failing movement query ends the run; the window is closed all the same
     q.t.instalacao.executa(u"DROP VIEW VIEWLIQ;"_s);

@@ -271,6 +271,38 @@ TEST_F(Importacao, RecusaDoBancoNoMeioDesfazTudo)
     EXPECT_EQ(conteudo(), antes);
 }
 
+// The files are checked first and read again to be stored: one changed in between stores nothing.
+TEST_F(Importacao, ArquivoMudadoDepoisDeConferidoNaoGravaNada)
+{
+    mes(1, u"ANTES"_s);
+    ASSERT_TRUE(importa().completa());
+    const QStringList antes = conteudo();
+
+    mes(2, u"DEPOIS"_s);
+    const folha::ResultadoImportacao r =
+        folha::importa(conexao.banco(), {pasta(), u"2026"_s, u"03"_s, true}, [this](int feitos, int, const folha::ArquivoFolha&) {
+            if (feitos == int(folha::registros().size())) // every file checked: 959 gains a faulty line
+                arquivo("AF", {registro(u"959"_s), registro(u"959"_s), registro(u"959"_s).section(u',', 0, 3)});
+        });
+    EXPECT_FALSE(r.completa());
+    EXPECT_FALSE(r.gravou);
+    EXPECT_EQ(r.arquivos[8].situacao, folha::SituacaoArquivo::Recusado);
+    EXPECT_TRUE(r.relatorio().join(u'\n').contains(u"SIM959 - AF202603.CPF, linha 3: A linha tem 4 itens"_s))
+        << r.relatorio().join(u'\n').toStdString();
+    EXPECT_TRUE(r.relatorio().join(u'\n').contains(u"O arquivo mudou durante a importação"_s));
+    EXPECT_EQ(r.erro, u"Nada foi gravado: o mês ficou como estava.");
+    EXPECT_EQ(conteudo(), antes);
+
+    // A file that only grew in between is refused the same way.
+    const folha::ResultadoImportacao maior =
+        folha::importa(conexao.banco(), {pasta(), u"2026"_s, u"03"_s, true}, [this](int feitos, int, const folha::ArquivoFolha&) {
+            if (feitos == int(folha::registros().size()))
+                arquivo("AF", {registro(u"959"_s), registro(u"959"_s), registro(u"959"_s)});
+        });
+    EXPECT_FALSE(maior.gravou);
+    EXPECT_EQ(conteudo(), antes);
+}
+
 TEST_F(Importacao, SubstituiSoOMesEOMunicipioDoArquivo)
 {
     inst.executa(u"INSERT INTO SIM951 (TPDOCUMENT, CDTCMCE, DTREFEDOCU, NOMEAGENTE) VALUES ('951', '057', '202602', 'FEVEREIRO');\n"
