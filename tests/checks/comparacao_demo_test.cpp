@@ -2,6 +2,7 @@
 // generates; a February entry changed after February's delivery is named, record and field, with
 // both values. rered-cli comparar says which by its exit status.
 
+#include "apoio/clienteteste.h"
 #include "app/decimal.h"
 #include "app/firebird.h"
 #include "demo/instalacao.h"
@@ -19,21 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Saida {
-    int status;
-    QString out, err;
-};
-
-// rered-cli as a user runs it (the embedded database is opened by one process at a time: the test
-// holds no connection while it runs).
-Saida roda(const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(QStringLiteral(RERED_CLI), argumentos);
-    p.waitForFinished(300000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 // Every file of the folder, with its time of change: what must stay as it was. The database file
 // is left out: the engine stamps its header whenever it opens it.
@@ -54,9 +40,9 @@ TEST(ComparacaoNoDemo, EntregaIntactaNadaMudaLancamentoAlteradoNomeiaRegistroECa
     QTemporaryDir dir;
     const QString instalacao = dir.path(), base = dir.filePath(u"saida"_s);
     QDir().mkpath(base);
-    Saida s = roda({u"demo"_s, u"--pasta"_s, instalacao});
+    SaidaCli s = rodaCli({u"demo"_s, u"--pasta"_s, instalacao});
     ASSERT_EQ(s.status, 0) << s.err.toStdString();
-    s = roda({u"gerar"_s, u"--pasta"_s, instalacao, u"--referencia"_s, u"02"_s, u"--responsabilidade"_s, u"PR"_s,
+    s = rodaCli({u"gerar"_s, u"--pasta"_s, instalacao, u"--referencia"_s, u"02"_s, u"--responsabilidade"_s, u"PR"_s,
               u"--municipio"_s, u"57"_s, u"--entidade"_s, u"1"_s, u"--saida"_s, base});
     ASSERT_LE(s.status, 1) << s.err.toStdString();
     // February's delivery zipped, as the run zips one without errors; its summary stays beside it.
@@ -74,7 +60,7 @@ TEST(ComparacaoNoDemo, EntregaIntactaNadaMudaLancamentoAlteradoNomeiaRegistroECa
 
     const QMap<QString, QDateTime> saida = retrato(pasta), programa = retrato(instalacao),
                                    dados = retrato(instalacao + u"/dados/ARQ2026"_s);
-    s = roda({u"comparar"_s, u"--pasta"_s, instalacao, u"--entrega"_s, zip});
+    s = rodaCli({u"comparar"_s, u"--pasta"_s, instalacao, u"--entrega"_s, zip});
     EXPECT_EQ(s.status, 0) << s.out.toStdString() << s.err.toStdString();
     EXPECT_TRUE(s.out.contains(u"Parâmetros: do resumo "));
     EXPECT_TRUE(s.out.contains(u"Nenhuma diferença: os dados de hoje geram a entrega de 02/2026 como ela foi enviada."))
@@ -95,7 +81,7 @@ TEST(ComparacaoNoDemo, EntregaIntactaNadaMudaLancamentoAlteradoNomeiaRegistroECa
     admin.desconecta();
 
     const QString json = instalacao + u"/comparacao.json"_s, pdf = instalacao + u"/comparacao.pdf"_s;
-    s = roda({u"comparar"_s, u"--pasta"_s, instalacao, u"--entrega"_s, zip, u"--resumo-json"_s, json, u"--pdf"_s, pdf});
+    s = rodaCli({u"comparar"_s, u"--pasta"_s, instalacao, u"--entrega"_s, zip, u"--resumo-json"_s, json, u"--pdf"_s, pdf});
     EXPECT_EQ(s.status, 1) << s.out.toStdString() << s.err.toStdString();
     EXPECT_TRUE(QFileInfo(pdf).size() > 0);
     EXPECT_TRUE(s.out.contains(u"É preciso reenviá-la")) << s.out.toStdString();
@@ -128,7 +114,7 @@ TEST(ComparacaoNoDemo, EntregaIntactaNadaMudaLancamentoAlteradoNomeiaRegistroECa
     // A delivery of another year than the database's is refused.
     const QString outroAno = QDir(pasta).filePath(u"057202502P000001.zip"_s);
     QFile::copy(zip, outroAno);
-    s = roda({u"comparar"_s, u"--pasta"_s, instalacao, u"--entrega"_s, outroAno});
+    s = rodaCli({u"comparar"_s, u"--pasta"_s, instalacao, u"--entrega"_s, outroAno});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(u"A entrega é do exercício 2025; o banco aberto é o de 2026.")) << s.err.toStdString();
 }

@@ -1,5 +1,6 @@
 // rered-cli as a user runs it: exit statuses and messages.
 
+#include "apoio/clienteteste.h"
 #include "apoio/instalacaoteste.h"
 #include "apoio/tubolido.h"
 #include "checks/entregateste.h"
@@ -18,20 +19,6 @@
 #include <csignal>
 #include <map>
 
-namespace {
-struct Saida {
-    int status;
-    QString out, err;
-};
-
-Saida roda(const QStringList& argumentos)
-{
-    QProcess p;
-    p.start(QStringLiteral(RERED_CLI), argumentos);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-} // namespace
 
 TEST(RereCli, BancoAusenteTerminaComAMensagemEStatus2)
 {
@@ -41,7 +28,7 @@ TEST(RereCli, BancoAusenteTerminaComAMensagemEStatus2)
     ini.write("[TORV]\r\nano=2026\r\nCaminho_Base_Dados=" + dir.path().toUtf8() + "/\r\n");
     ini.close();
     for (const QString& comando : {QStringLiteral("info"), QStringLiteral("gerar")}) {
-        const Saida s = roda({comando, QStringLiteral("--pasta"), dir.path()});
+        const SaidaCli s = rodaCli({comando, QStringLiteral("--pasta"), dir.path()});
         EXPECT_EQ(s.status, 2) << comando.toStdString();
         EXPECT_TRUE(s.err.contains(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\nMotivo: "))
             << s.err.toStdString();
@@ -55,19 +42,19 @@ TEST(RereCli, GerarRecusaParametrosComAMensagemDoSistema)
     inst.fechaAdministrador();
     const QString saida = inst.pasta() + QStringLiteral("saida");
     QDir().mkpath(saida);
-    Saida s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+    SaidaCli s = rodaCli({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
                     QStringLiteral("02"), QStringLiteral("--responsabilidade"), QStringLiteral("PR"),
                     QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), saida});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(u"É Necessário escolher um Código de Municipio!")) << s.err.toStdString();
 
-    s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+    s = rodaCli({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
               QStringLiteral("13")});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(u"--referencia")) << s.err.toStdString();
 
     // the prefeitura does not exist in TABEMPRESA: refused, nothing generated
-    s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+    s = rodaCli({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
               QStringLiteral("02"), QStringLiteral("--responsabilidade"), QStringLiteral("PR"), QStringLiteral("--municipio"),
               QStringLiteral("57"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), saida});
     EXPECT_EQ(s.status, 2);
@@ -83,7 +70,7 @@ TEST(RereCli, GerarSemDadosTerminaBemELembraOsParametros)
     const QString saida = inst.pasta() + QStringLiteral("saida");
     QDir().mkpath(saida);
     const QString json = inst.pasta() + QStringLiteral("resumo.json");
-    Saida s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
+    SaidaCli s = rodaCli({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--referencia"),
                     QStringLiteral("00"), QStringLiteral("--responsabilidade"), QStringLiteral("CA"), QStringLiteral("--municipio"),
                     QStringLiteral("57"), QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--saida"), saida,
                     QStringLiteral("--resumo-json"), json});
@@ -91,7 +78,7 @@ TEST(RereCli, GerarSemDadosTerminaBemELembraOsParametros)
     EXPECT_EQ(s.status, 2);
 
     // no group ticked: nothing to export whatever generators exist
-    s = roda({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--responsabilidade"),
+    s = rodaCli({QStringLiteral("gerar"), QStringLiteral("--pasta"), inst.pasta(), QStringLiteral("--responsabilidade"),
               QStringLiteral("PR"), QStringLiteral("--grupos"), QStringLiteral("CTR"), QStringLiteral("--resumo-json"), json});
     // the other parameters come from the last run, as the screen remembers them
     EXPECT_EQ(s.status, 0) << s.err.toStdString();
@@ -115,16 +102,16 @@ TEST(RereCli, SaidaQueNaoPodeSerGravadaOuVaziaNaoTerminaComoSucesso)
                               QStringLiteral("02"), QStringLiteral("--responsabilidade"), QStringLiteral("PR"),
                               QStringLiteral("--municipio"), QStringLiteral("57"), QStringLiteral("--entidade"),
                               QStringLiteral("1"), QStringLiteral("--grupos"), QStringLiteral("CTR")};
-    Saida s = roda(base + QStringList{QStringLiteral("--saida"), saida});
+    SaidaCli s = rodaCli(base + QStringList{QStringLiteral("--saida"), saida});
     ASSERT_EQ(s.status, 0) << s.err.toStdString();
 
     const QString json = inst.pasta() + QStringLiteral("nao/existe/resumo.json");
-    s = roda(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), json});
+    s = rodaCli(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), json});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(QStringLiteral("Não foi possível gravar ") + json + QStringLiteral(": "))) << s.err.toStdString();
 
     // a disk that is full when the outputs are flushed: each is named with the cause
-    s = roda(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), QStringLiteral("/dev/full"),
+    s = rodaCli(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), QStringLiteral("/dev/full"),
                                 QStringLiteral("--log-sql"), QStringLiteral("/dev/full")});
     EXPECT_EQ(s.status, 2);
     EXPECT_EQ(s.err.count(u"Não foi possível gravar /dev/full: não há espaço livre no disco"), 2) << s.err.toStdString();
@@ -134,12 +121,12 @@ TEST(RereCli, SaidaQueNaoPodeSerGravadaOuVaziaNaoTerminaComoSucesso)
     const QString tubo = inst.pasta() + QStringLiteral("resumo.fifo");
     TuboLido leitor(tubo);
     ASSERT_TRUE(leitor.ok());
-    s = roda(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), tubo});
+    s = rodaCli(base + QStringList{QStringLiteral("--saida"), saida, QStringLiteral("--resumo-json"), tubo});
     EXPECT_EQ(s.status, 0) << s.err.toStdString();
     EXPECT_TRUE(leitor.lido().contains("\"desfecho\": \"nada_exportado\"")) << leitor.lido().toStdString();
     EXPECT_FALSE(QFileInfo(tubo).isFile());
 
-    s = roda(base + QStringList{QStringLiteral("--saida"), QString()});
+    s = rodaCli(base + QStringList{QStringLiteral("--saida"), QString()});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(u"Informe o Diretório onde os Arquivos serão Gravados!")) << s.err.toStdString();
     EXPECT_FALSE(QDir(QStringLiteral("P2026")).exists());
@@ -162,14 +149,14 @@ TEST(RereCli, ZipAnteriorNaoSubstituidoNaoTerminaComoSucesso)
                               QStringLiteral("1"), QStringLiteral("--grupos"), QStringLiteral("CTR"), QStringLiteral("--saida"),
                               saida, QStringLiteral("--zipar"), QStringLiteral("--resumo-json"), json};
     // the first run makes the program's own tables; then the senders register gets its row
-    ASSERT_EQ(roda(base).status, 0);
+    ASSERT_EQ(rodaCli(base).status, 0);
     inst.executa(QStringLiteral("INSERT INTO RERED_RESP (CODIGO, GESTOR_CPF, GESTOR_NOME, GESTOR_CARGO, CONT_CPF, CONT_NOME, "
                                 "CONT_CRC, EMP_CNPJ, EMP_NOME, INF_CPF, INF_NOME, INF_CNPJ, INF_EMPRESA) VALUES (1, "
                                 "'11144477735', 'MARIA GESTORA', '01', '52998224725', 'JOSE CONTADOR', 'CE012345', "
                                 "'11222333000181', 'CONTABIL LTDA', '39053344705', 'ANA INFORMATICA', '11444777000161', "
                                 "'SISTEMAS LTDA');"));
     inst.fechaAdministrador();
-    Saida s = roda(base);
+    SaidaCli s = rodaCli(base);
     ASSERT_EQ(s.status, 0) << s.err.toStdString();
     const QString zip = saida + QStringLiteral("/P2026/057202602P000001.zip");
     QFile antigo(zip);
@@ -178,7 +165,7 @@ TEST(RereCli, ZipAnteriorNaoSubstituidoNaoTerminaComoSucesso)
     antigo.close();
 
     // standard input is no terminal and --substituir-zip is not given: the answer is no
-    s = roda(base);
+    s = rodaCli(base);
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(QStringLiteral("Substituir Arquivo Existente: ") + zip + QStringLiteral("? Não (use --substituir-zip).")))
         << s.err.toStdString();
@@ -198,7 +185,7 @@ TEST(RereCli, ZipAnteriorNaoSubstituidoNaoTerminaComoSucesso)
     antigo.close();
     EXPECT_TRUE(QFile::exists(saida + QStringLiteral("/P2026/RC202602.CTR"))); // not zipped: kept
 
-    s = roda(base + QStringList{QStringLiteral("--substituir-zip")});
+    s = rodaCli(base + QStringList{QStringLiteral("--substituir-zip")});
     EXPECT_EQ(s.status, 0) << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(u"Arquivos Gerados Com Sucesso!")) << s.err.toStdString();
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("/P2026/RC202602.CTR"))); // zipped, then deleted
@@ -232,9 +219,9 @@ TEST(RereCli, SinalNoMeioDaGeracaoCancelaComoCancelar)
 {
     QTemporaryDir dir;
     const QString pasta = dir.filePath(QStringLiteral("demo"));
-    ASSERT_EQ(roda({QStringLiteral("demo"), QStringLiteral("--pasta"), pasta, QStringLiteral("--ano"), QStringLiteral("2026")}).status, 0);
+    ASSERT_EQ(rodaCli({QStringLiteral("demo"), QStringLiteral("--pasta"), pasta, QStringLiteral("--ano"), QStringLiteral("2026")}).status, 0);
     const QString inteira = dir.filePath(QStringLiteral("inteira"));
-    const Saida completa = roda(gerarDezembro(pasta, inteira));
+    const SaidaCli completa = rodaCli(gerarDezembro(pasta, inteira));
     ASSERT_EQ(completa.status, 1) << completa.err.toStdString(); // the demo's deliberate problems
     const auto completos = arquivosDe(inteira + QStringLiteral("/P2026"));
     ASSERT_GT(completos.size(), 10u);
@@ -284,7 +271,7 @@ TEST(RereCli, BancoEmUsoPorOutroProgramaDizQueEstaEmUso)
 {
     InstalacaoTeste inst;
     inst.executa(QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2026', 'PREFEITURA');"));
-    const Saida s = roda({QStringLiteral("info"), QStringLiteral("--pasta"), inst.pasta()});
+    const SaidaCli s = rodaCli({QStringLiteral("info"), QStringLiteral("--pasta"), inst.pasta()});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\n"
                                u"Motivo: Banco de dados em uso por outro programa"))
@@ -298,11 +285,11 @@ TEST(RereCli, DemoRecusaPastaOuServidorComQuebraDeLinha)
     QTemporaryDir dir;
     for (const QString& quebra : {QStringLiteral("\n"), QStringLiteral("\r")}) {
         const QString pasta = dir.path() + QStringLiteral("/demo") + quebra + QStringLiteral("ano=1999");
-        Saida s = roda({QStringLiteral("demo"), QStringLiteral("--pasta"), pasta, QStringLiteral("--ano"), QStringLiteral("2026")});
+        SaidaCli s = rodaCli({QStringLiteral("demo"), QStringLiteral("--pasta"), pasta, QStringLiteral("--ano"), QStringLiteral("2026")});
         EXPECT_EQ(s.status, 2);
         EXPECT_TRUE(s.err.contains(u"contém caracteres que não podem ser gravados no Torv.ini")) << s.err.toStdString();
 
-        s = roda({QStringLiteral("demo"), QStringLiteral("--pasta"), dir.path() + QStringLiteral("/outra"), QStringLiteral("--ano"),
+        s = rodaCli({QStringLiteral("demo"), QStringLiteral("--pasta"), dir.path() + QStringLiteral("/outra"), QStringLiteral("--ano"),
                   QStringLiteral("2026"), QStringLiteral("--servidor"), QStringLiteral("127.0.0.1/3050") + quebra + QStringLiteral("ano=1999")});
         EXPECT_EQ(s.status, 2);
         EXPECT_TRUE(s.err.contains(u"O servidor \"127.0.0.1/3050 ano=1999\" contém caracteres")) << s.err.toStdString();
@@ -317,14 +304,14 @@ TEST(RereCli, ConferirListaAsDivergenciasDaEntregaESaiComOStatusDoResultado)
     e.grava(dir.filePath(QStringLiteral("P2026")));
     const QStringList argumentos = {QStringLiteral("conferir"), QStringLiteral("--saida"), dir.path(),
                                     QStringLiteral("--referencia"), QStringLiteral("03")};
-    Saida s = roda(argumentos);
+    SaidaCli s = rodaCli(argumentos);
     EXPECT_EQ(s.status, 0) << s.out.toStdString() << s.err.toStdString();
     EXPECT_TRUE(s.out.endsWith(QStringLiteral("A entrega confere.\n"))) << s.out.toStdString();
 
     // One amount of NE.DCD edited: both files, both figures, exit 1.
     e.planta(QStringLiteral("NE202603.DCD"), 0, 22, QStringLiteral("510.00"));
     e.grava(dir.filePath(QStringLiteral("P2026")));
-    s = roda(argumentos);
+    s = rodaCli(argumentos);
     EXPECT_EQ(s.status, 1);
     EXPECT_TRUE(s.out.contains(QStringLiteral("[ERRO] NE.DCD × BD.BAL - EMPENHOS DO MÊS\n")) &&
                 s.out.contains(QStringLiteral("NE.DCD (CAMPO 22) 510,00; BD.BAL (CAMPO 27) 500,00; DIFERENÇA -10,00.")) &&
@@ -335,21 +322,21 @@ TEST(RereCli, ConferirListaAsDivergenciasDaEntregaESaiComOStatusDoResultado)
     e.planta(QStringLiteral("NE202603.DCD"), 0, 22, QStringLiteral("500.00"));
     e.arquivos[QStringLiteral("AE202603.DCD")][0].chop(QStringLiteral(",440.00").size());
     e.grava(dir.filePath(QStringLiteral("P2026")));
-    s = roda(argumentos);
+    s = rodaCli(argumentos);
     EXPECT_EQ(s.status, 1);
     EXPECT_TRUE(s.out.contains(QStringLiteral("[ERRO] 606 - NOTAS DE ANULAÇÕES DE EMPENHOS\n  LINHA 1, CAMPO 15 (SALDO POSTERIOR): O "
                                               "registro tem 14 campos; o leiaute do 606 (AE.DCD) tem 15.")))
         << s.out.toStdString();
 
-    s = roda({QStringLiteral("conferir"), QStringLiteral("--saida"), dir.filePath(QStringLiteral("nada")),
+    s = rodaCli({QStringLiteral("conferir"), QStringLiteral("--saida"), dir.filePath(QStringLiteral("nada")),
               QStringLiteral("--referencia"), QStringLiteral("03")});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(QStringLiteral("não existe."))) << s.err.toStdString();
-    s = roda({QStringLiteral("conferir"), QStringLiteral("--saida"), dir.path(), QStringLiteral("--referencia"),
+    s = rodaCli({QStringLiteral("conferir"), QStringLiteral("--saida"), dir.path(), QStringLiteral("--referencia"),
               QStringLiteral("13")});
     EXPECT_EQ(s.status, 2);
 
-    s = roda({QStringLiteral("conferir"), QStringLiteral("--help")});
+    s = rodaCli({QStringLiteral("conferir"), QStringLiteral("--help")});
     EXPECT_EQ(s.status, 0);
     EXPECT_TRUE(s.out.startsWith(QStringLiteral("Uso: rered-cli conferir [opções]")) &&
                 s.out.contains(QStringLiteral("--referencia MM")) && s.out.contains(QStringLiteral("Exemplos:")) &&

@@ -1,6 +1,7 @@
 // Server installations: the demo served by a real Firebird server of the tests' own, two
 // workstations at once, saves that meet a run or a lock, and a server that dies during a run.
 
+#include "apoio/clienteteste.h"
 #include "apoio/servidorteste.h"
 
 #include "app/conexao.h"
@@ -27,32 +28,6 @@
 #include <thread>
 
 namespace {
-struct Saida {
-    int status;
-    QString out, err;
-};
-
-Saida termina(QProcess& p)
-{
-    p.waitForFinished(300000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-void inicia(QProcess& p, const QStringList& argumentos, const QProcessEnvironment& ambiente)
-{
-    p.setProcessEnvironment(ambiente);
-    p.start(QStringLiteral(RERED_CLI), argumentos);
-    p.waitForStarted();
-}
-
-Saida roda(const QStringList& argumentos,
-           const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment())
-{
-    QProcess p;
-    inicia(p, argumentos, ambiente);
-    return termina(p);
-}
-
 QByteArray conteudo(const QString& caminho)
 {
     QFile f(caminho);
@@ -114,7 +89,7 @@ protected:
     void SetUp() override
     {
         EXIGE_SERVIDOR(servidor);
-        const Saida s = roda({QStringLiteral("demo"), QStringLiteral("--pasta"), pasta(), QStringLiteral("--ano"),
+        const SaidaCli s = rodaCli({QStringLiteral("demo"), QStringLiteral("--pasta"), pasta(), QStringLiteral("--ano"),
                               QStringLiteral("2026"), QStringLiteral("--servidor"), servidor.endereco()},
                              servidor.ambienteDono());
         ASSERT_EQ(s.status, 0) << s.err.toStdString();
@@ -154,10 +129,10 @@ protected:
     std::map<QString, QByteArray> referenciaEmbutida(const QString& mes = Mes, const QString& grupos = Grupos)
     {
         const QString embutida = dir.path() + QStringLiteral("/embutida");
-        const Saida d = roda({QStringLiteral("demo"), QStringLiteral("--pasta"), embutida, QStringLiteral("--ano"),
+        const SaidaCli d = rodaCli({QStringLiteral("demo"), QStringLiteral("--pasta"), embutida, QStringLiteral("--ano"),
                               QStringLiteral("2026")});
         EXPECT_EQ(d.status, 0) << d.err.toStdString();
-        const Saida g = roda(gerar(embutida, embutida + QStringLiteral("/saida"), mes, grupos));
+        const SaidaCli g = rodaCli(gerar(embutida, embutida + QStringLiteral("/saida"), mes, grupos));
         EXPECT_EQ(g.status, 1) << g.err.toStdString(); // the demo's deliberate problems
         return arquivosSim(embutida + QStringLiteral("/saida"));
     }
@@ -193,10 +168,10 @@ TEST_F(InstalacaoServidor, DemoGravaOTorvIniDoModoServidor)
               servidor.endereco() + u':' + base + QStringLiteral("ARQ2026/TORV2026.FDB"));
 
     // the module's password is the setting's: another one is refused by the server
-    EXPECT_EQ(roda({QStringLiteral("info"), QStringLiteral("--pasta"), pasta()}).status, 0);
+    EXPECT_EQ(rodaCli({QStringLiteral("info"), QStringLiteral("--pasta"), pasta()}).status, 0);
     QProcessEnvironment outra = QProcessEnvironment::systemEnvironment();
     outra.insert(QStringLiteral("RERED_SENHA"), servidor.senhaModulo() + QStringLiteral("x"));
-    const Saida recusada = roda({QStringLiteral("info"), QStringLiteral("--pasta"), pasta()}, outra);
+    const SaidaCli recusada = rodaCli({QStringLiteral("info"), QStringLiteral("--pasta"), pasta()}, outra);
     EXPECT_EQ(recusada.status, 2);
     EXPECT_TRUE(recusada.err.contains(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado.\n"
                                       u"Motivo: Usuário ou senha do banco de dados não aceitos"))
@@ -208,10 +183,10 @@ TEST_F(InstalacaoServidor, DuasEstacoesAoMesmoTempoGeramOsArquivosDoMotorEmbutid
     const QString saida1 = dir.path() + QStringLiteral("/saida1");
     const QString saida2 = dir.path() + QStringLiteral("/saida2");
     QProcess um, dois;
-    inicia(um, gerar(pasta(), saida1), QProcessEnvironment::systemEnvironment());
-    inicia(dois, gerar(estacao(QStringLiteral("estacao2")), saida2), QProcessEnvironment::systemEnvironment());
-    const Saida s1 = termina(um);
-    const Saida s2 = termina(dois);
+    iniciaCli(um, gerar(pasta(), saida1), QProcessEnvironment::systemEnvironment());
+    iniciaCli(dois, gerar(estacao(QStringLiteral("estacao2")), saida2), QProcessEnvironment::systemEnvironment());
+    const SaidaCli s1 = terminaCli(um);
+    const SaidaCli s2 = terminaCli(dois);
     EXPECT_EQ(s1.status, 1) << s1.err.toStdString();
     EXPECT_EQ(s2.status, 1) << s2.err.toStdString();
 
@@ -227,7 +202,7 @@ TEST_F(InstalacaoServidor, CadastroGravaEnquantoUmaExecucaoLe)
     const QString dezembro = QStringLiteral("12");
     const QString saida = dir.path() + QStringLiteral("/saida");
     QProcess execucao;
-    inicia(execucao, gerar(estacao(QStringLiteral("estacao2")), saida, dezembro, {}),
+    iniciaCli(execucao, gerar(estacao(QStringLiteral("estacao2")), saida, dezembro, {}),
            QProcessEnvironment::systemEnvironment());
     ASSERT_TRUE(emAndamento(execucao, saida, dezembro));
 
@@ -241,7 +216,7 @@ TEST_F(InstalacaoServidor, CadastroGravaEnquantoUmaExecucaoLe)
     ASSERT_FALSE(orgaos.posta(r));
     orgaos.grava();
 
-    const Saida s = termina(execucao);
+    const SaidaCli s = terminaCli(execucao);
     EXPECT_EQ(s.status, 1) << s.err.toStdString();
     EXPECT_GE(arquivosSim(saida).size(), 4u);
     const fb::Resultado lido =
@@ -252,7 +227,7 @@ TEST_F(InstalacaoServidor, CadastroGravaEnquantoUmaExecucaoLe)
 TEST(DemoServidor, ServidorEmBrancoERecusadoSemCriarNada)
 {
     QTemporaryDir dir;
-    const Saida s = roda({QStringLiteral("demo"), QStringLiteral("--pasta"), dir.path(), QStringLiteral("--servidor"),
+    const SaidaCli s = rodaCli({QStringLiteral("demo"), QStringLiteral("--pasta"), dir.path(), QStringLiteral("--servidor"),
                           QStringLiteral(" ")});
     EXPECT_EQ(s.status, 2);
     EXPECT_TRUE(s.err.contains(u"Informe o servidor como HOST/PORTA (por exemplo 127.0.0.1/3050).")) << s.err.toStdString();
@@ -355,11 +330,11 @@ TEST_F(InstalacaoServidor, ServidorQueCaiNoMeioDaExecucaoDaStatus2EAProximaFunci
     const QString dezembro = QStringLiteral("12");
     const QString saida = dir.path() + QStringLiteral("/saida");
     QProcess execucao;
-    inicia(execucao, gerar(pasta(), saida, dezembro, {}), QProcessEnvironment::systemEnvironment());
+    iniciaCli(execucao, gerar(pasta(), saida, dezembro, {}), QProcessEnvironment::systemEnvironment());
     ASSERT_TRUE(emAndamento(execucao, saida, dezembro));
     servidor.congela(); // the run waits on its next call...
     servidor.mata();    // ...and the server is gone
-    const Saida s = termina(execucao);
+    const SaidaCli s = terminaCli(execucao);
     EXPECT_EQ(s.status, 2) << s.err.toStdString();
     // the lost link gets one of its translated boxes, and the run does not end as a success
     const QStringList perdaDeLigacao = {
@@ -376,7 +351,7 @@ TEST_F(InstalacaoServidor, ServidorQueCaiNoMeioDaExecucaoDaStatus2EAProximaFunci
 
     ASSERT_TRUE(servidor.inicia()) << servidor.erro().toStdString();
     const QString saida2 = dir.path() + QStringLiteral("/saida2");
-    const Saida depois = roda(gerar(pasta(), saida2, dezembro, {}));
+    const SaidaCli depois = rodaCli(gerar(pasta(), saida2, dezembro, {}));
     EXPECT_EQ(depois.status, 1) << depois.err.toStdString();
     const auto completos = arquivosSim(saida2);
     EXPECT_EQ(completos, referenciaEmbutida(dezembro, {}));
@@ -521,7 +496,7 @@ class ServidorCongelado : public InstalacaoServidor {
 protected:
     void congelaNoMeio(QProcess& execucao, const QStringList& extras = {})
     {
-        inicia(execucao, gerar(pasta(), saida(), Dezembro, {}) + extras, QProcessEnvironment::systemEnvironment());
+        iniciaCli(execucao, gerar(pasta(), saida(), Dezembro, {}) + extras, QProcessEnvironment::systemEnvironment());
         ASSERT_TRUE(emAndamento(execucao, saida(), Dezembro));
         congelado.emplace(servidor);
     }
@@ -549,7 +524,7 @@ TEST_F(ServidorCongelado, CtrlCEncerraAGeracaoEmSegundos)
     ASSERT_TRUE(execucao.waitForFinished(60000));
     const qint64 demora = msDesde(pedido);
     std::printf("Ctrl+C com o servidor congelado: %lld ms\n", static_cast<long long>(demora));
-    const Saida s = termina(execucao);
+    const SaidaCli s = terminaCli(execucao);
     EXPECT_LT(demora, 15000);
     EXPECT_EQ(s.status, 1) << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(u"Operação Cancelada")) << s.err.toStdString();
@@ -563,7 +538,7 @@ TEST_F(ServidorCongelado, ServidorMudoAlemDoTempoLimiteEncerraComoConexaoPerdida
     QProcess execucao;
     congelaNoMeio(execucao, {QStringLiteral("--tempo-limite"), QStringLiteral("2")});
     ASSERT_TRUE(execucao.waitForFinished(120000));
-    const Saida s = termina(execucao);
+    const SaidaCli s = terminaCli(execucao);
     congelado.reset();
     EXPECT_EQ(s.status, 2) << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(u"Atenção: Base de Dados está fora do ar.")) << s.err.toStdString();
@@ -581,12 +556,12 @@ TEST_F(InstalacaoServidor, EncerramentoEnquantoOBancoAbreCancelaAntesDeGravar)
     QProcess execucao;
     {
         const Congelado congelado(servidor);
-        inicia(execucao, gerar(pasta(), saida), QProcessEnvironment::systemEnvironment());
+        iniciaCli(execucao, gerar(pasta(), saida), QProcessEnvironment::systemEnvironment());
         QThread::sleep(3); // waiting on the server to open the database
         ::kill(pid_t(execucao.processId()), SIGTERM);
         EXPECT_FALSE(execucao.waitForFinished(1000));
     }
-    const Saida s = termina(execucao);
+    const SaidaCli s = terminaCli(execucao);
     EXPECT_EQ(execucao.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(s.status, 1) << s.err.toStdString();
     EXPECT_TRUE(s.err.contains(u"Operação Cancelada")) << s.err.toStdString();
